@@ -24,6 +24,10 @@ auto Collect(const Sequence& sequence) {
 
 using Pairs = std::vector<std::pair<int, char>>;
 
+// Lazy results plug into std::views like any other view.
+static_assert(std::ranges::view<LazySequence<int>>);
+static_assert(std::ranges::input_range<LazySequence<int>>);
+
 TEST(IterToolsTests, ZipStopsAtTheShorterSource) {
     const std::vector<int> numbers{1, 2, 3};
     const std::vector<char> letters{'a', 'b'};
@@ -159,6 +163,10 @@ TEST(IterToolsTests, RvalueSourcesAreOwnedAndLazyResultsCompose) {
     const auto nested = IterTools::Zip(owned, std::vector<char>{'x', 'y', 'z'},
                                        [](const auto& pair, char c) { return pair.second + c; });
     EXPECT_EQ(Collect(nested), (std::vector<std::string>{"onex", "twoy"}));
+
+    std::vector<int> firstKeys;
+    for (const auto& pair : owned | std::views::take(1)) firstKeys.push_back(pair.first);
+    EXPECT_EQ(firstKeys, std::vector<int>{1});
 }
 
 } // namespace

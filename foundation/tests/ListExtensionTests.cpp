@@ -207,17 +207,22 @@ TEST(ListExtensionsTests, FirstIndexAndForEach) {
 TEST(EnumerableExtensionTests, ForEachFailureReachesTheCallerAfterTheSourceIsReleased) {
     SourceReads reads;
     const CountingSource source({1, 2, 3, 4}, reads);
+    // A lazy zip holds iterators of its sources for as long as its enumeration runs.
+    const auto lazy = IterTools::Zip(source, source, [](int a, int) { return a; });
     std::vector<int> seen;
+    int liveDuringAction = -1;
     int liveWhenCaught = -1;
     try {
-        EnumerableExtension::ForEach(ListExtension::ShuffleSource(source), [&](int x) {
+        EnumerableExtension::ForEach(lazy, [&](int x) {
             seen.push_back(x);
+            liveDuringAction = reads.live;
             if (seen.size() == 2) throw std::runtime_error("stop");
         });
     } catch (const std::runtime_error&) {
         liveWhenCaught = reads.live;
     }
-    EXPECT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen, (std::vector<int>{1, 2}));
+    EXPECT_GT(liveDuringAction, 0);
     EXPECT_EQ(liveWhenCaught, 0);
 
     SourceReads directReads;
