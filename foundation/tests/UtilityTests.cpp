@@ -1,0 +1,130 @@
+#include "foundation/extensions/MD5Utils.h"
+#include "foundation/extensions/StringExtension.h"
+#include "foundation/extensions/TimeUtils.h"
+
+#include "engine/log/LogCapture.h"
+#include "engine/runtime/Clock.h"
+#include "foundation/tests/TurkishLocale.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace foundation {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh directory for one test, removed with everything in it afterwards.
+class TempDirectory {
+public:
+    TempDirectory() {
+        std::string pattern = (fs::temp_directory_path() / "foundation-test-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+        path_ = pattern;
+    }
+    ~TempDirectory() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    TempDirectory(const TempDirectory&) = delete;
+    TempDirectory& operator=(const TempDirectory&) = delete;
+
+    std::string Write(const std::string& name, const std::string& bytes) const {
+        const fs::path file = path_ / name;
+        std::ofstream(file, std::ios::binary) << bytes;
+        return file.string();
+    }
+    const fs::path& Path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+TEST(MD5UtilsTests, DigestsFileBytesAsUpperCaseHex) {
+    TempDirectory dir;
+    const std::pair<std::string, const char*> cases[] = {
+        {"", "D41D8CD98F00B204E9800998ECF8427E"},
+        {"abc", "900150983CD24FB0D6963F7D28E17F72"},
+        {std::string("a\0b\r\n", 5), "4D42A3A6C766FD894C6F083473DC8F91"},
+        // Larger than one read, so the digest spans several updates.
+        {std::string(1000000, 'a'), "7707D6AE4E027C70EEA2A935C2296F21"},
+    };
+    int n = 0;
+    for (const auto& [bytes, digest] : cases) {
+        const std::string file = dir.Write("file" + std::to_string(n++), bytes);
+        engine::LogCapture capture;
+        EXPECT_EQ(MD5Utils::GetMD5HashFromFile(file), digest) << bytes.size() << " bytes";
+        EXPECT_TRUE(capture.Entries().empty());
+    }
+}
+
+TEST(MD5UtilsTests, UnreadableFileLogsAnExceptionAndGivesEmptyText) {
+    TempDirectory dir;
+    const std::string cases[] = {(dir.Path() / "missing.csv").string(), dir.Path().string()};
+    for (const auto& path : cases) {
+        engine::LogCapture capture;
+        EXPECT_EQ(MD5Utils::GetMD5HashFromFile(path), "") << path;
+        const auto entries = capture.Entries(engine::LogSeverity::Exception);
+        ASSERT_EQ(entries.size(), 1u) << path;
+        EXPECT_NE(entries[0].message.find(path), std::string::npos) << entries[0].message;
+    }
+}
+
+class TimeUtilsTests : public ::testing::Test {
+protected:
+    void SetUp() override { engine::Clock::SetCurrent(clock_); }
+    void TearDown() override { engine::Clock::Reset(); }
+    std::shared_ptr<engine::ManualClock> clock_ = std::make_shared<engine::ManualClock>();
+};
+
+TEST_F(TimeUtilsTests, LocalMilliSecondsCountsFromTheEpochWithFraction) {
+    using namespace std::chrono;
+    clock_->SetUtcNow(TimeUtils::EpochTime);
+    EXPECT_EQ(TimeUtils::LocalMilliSeconds(), 0.0);
+
+    clock_->SetUtcNow(sys_days(year(2026) / January / 1));
+    EXPECT_EQ(TimeUtils::LocalMilliSeconds(), 1767225600000.0);
+
+    clock_->Advance(microseconds(1500));
+    EXPECT_DOUBLE_EQ(TimeUtils::LocalMilliSeconds(), 1767225600001.5);
+
+    // Before the epoch the count is negative.
+    clock_->SetUtcNow(TimeUtils::EpochTime - milliseconds(250));
+    EXPECT_EQ(TimeUtils::LocalMilliSeconds(), -250.0);
+}
+
+void ExpectSnakeCaseTable() {
+    const std::pair<const char*, const char*> cases[] = {
+        {"LevelStart", "level_start"},
+        {"CompleteLevel10", "complete_level_10"},
+        {"ABTest", "a_b_test"},
+        {"InstallId", "install_id"},
+        {"screen_name", "screen_name"},
+        {"", ""},
+        {"I", "i"},
+        {"IAP", "i_a_p"},
+        {"level2Start", "level_2_start"},
+        {"10Levels", "10_levels"},
+        {"ItemID", "item_i_d"},
+    };
+    for (const auto& [input, expected] : cases) {
+        EXPECT_EQ(StringExtension::ToSnakeCase(input), expected) << input;
+    }
+}
+
+TEST(StringExtensionTests, ToSnakeCase) { ExpectSnakeCaseTable(); }
+
+TEST(StringExtensionTests, ToSnakeCaseUnderTurkishLocale) {
+    testing::TurkishLocale turkish;
+    if (!turkish.Active()) GTEST_SKIP() << "no Turkish locale installed";
+    ExpectSnakeCaseTable();
+}
+
+} // namespace
+} // namespace foundation
