@@ -9,7 +9,11 @@ packages=(
   libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libssl-dev
+  locales
 )
+
+# Locales the tests switch to, to show that nothing reads the C or C++ locale.
+test_locales=(tr_TR.UTF-8 de_DE.UTF-8)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -18,13 +22,28 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
-fi
-
-echo "setup: installing ${missing[*]}"
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -q
-$sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "setup: installing ${missing[*]}"
+  $sudo apt-get update -q
+  $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+have_locales=$(locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]' | sed 's/utf-8/utf8/')
+regen=0
+for l in "${test_locales[@]}"; do
+  key=$(printf '%s' "$l" | tr '[:upper:]' '[:lower:]' | sed 's/utf-8/utf8/')
+  if ! printf '%s\n' "$have_locales" | grep -qx "$key"; then
+    regen=1
+    if ! grep -qE "^${l} UTF-8" /etc/locale.gen 2>/dev/null; then
+      echo "$l UTF-8" | $sudo tee -a /etc/locale.gen >/dev/null
+    fi
+  fi
+done
+if [ $regen -eq 1 ]; then
+  echo "setup: generating locales ${test_locales[*]}"
+  $sudo locale-gen >/dev/null
+fi
