@@ -171,11 +171,10 @@ ParseStatus ParseFloating(std::string_view text, Float& result) {
     return ParseStatus::Ok;
 }
 
-template <typename Value>
-Value OrThrow(ParseStatus status, Value value, std::string_view text, std::string_view typeName) {
+void ThrowUnlessOk(ParseStatus status, std::string_view text, std::string_view typeName) {
     switch (status) {
     case ParseStatus::Ok:
-        return value;
+        return;
     case ParseStatus::Overflow:
         throw FormatException("Value was either too large or too small for " + std::string(typeName) + ".");
     case ParseStatus::Invalid:
@@ -218,32 +217,38 @@ bool TryParseBool(std::string_view text, bool& result) {
 
 int ParseInt(std::string_view text) {
     int value = 0;
-    return OrThrow(ParseInteger(text, value), value, text, "an Int32");
+    ThrowUnlessOk(ParseInteger(text, value), text, "an Int32");
+    return value;
 }
 
 std::int64_t ParseInt64(std::string_view text) {
     std::int64_t value = 0;
-    return OrThrow(ParseInteger(text, value), value, text, "an Int64");
+    ThrowUnlessOk(ParseInteger(text, value), text, "an Int64");
+    return value;
 }
 
 std::uint32_t ParseUInt(std::string_view text) {
     std::uint32_t value = 0;
-    return OrThrow(ParseInteger(text, value), value, text, "a UInt32");
+    ThrowUnlessOk(ParseInteger(text, value), text, "a UInt32");
+    return value;
 }
 
 double ParseDouble(std::string_view text) {
     double value = 0;
-    return OrThrow(ParseFloating(text, value), value, text, "a Double");
+    ThrowUnlessOk(ParseFloating(text, value), text, "a Double");
+    return value;
 }
 
 float ParseFloat(std::string_view text) {
     float value = 0;
-    return OrThrow(ParseFloating(text, value), value, text, "a Single");
+    ThrowUnlessOk(ParseFloating(text, value), text, "a Single");
+    return value;
 }
 
 bool ParseBool(std::string_view text) {
     bool value = false;
-    return OrThrow(TryParseBool(text, value) ? ParseStatus::Ok : ParseStatus::Invalid, value, text, "a Boolean");
+    ThrowUnlessOk(TryParseBool(text, value) ? ParseStatus::Ok : ParseStatus::Invalid, text, "a Boolean");
+    return value;
 }
 
 } // namespace engine

@@ -12,13 +12,12 @@ double RoundToEven(double value) {
     const double floor = std::floor(value);
     // Exact: |value| < 2^52 has a representable fraction, larger values are already whole.
     const double fraction = value - floor;
-    if (fraction > 0.5) {
-        return floor + 1.0;
+    double result = floor;
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(floor, 2.0) != 0.0)) {
+        result = floor + 1.0;
     }
-    if (fraction < 0.5) {
-        return floor;
-    }
-    return std::fmod(floor, 2.0) == 0.0 ? floor : floor + 1.0;
+    // -0.5 rounds to -0, not +0.
+    return std::copysign(result, value);
 }
 
 double RoundAwayFromZero(double value) { return std::round(value); }
