@@ -1,0 +1,43 @@
+#pragma once
+
+#include <clocale>
+#include <locale>
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+// Switches the C and the C++ global locale for one test and restores the classic one after.
+// Active() is false when the machine has no such locale (tests then skip that part).
+class LocaleScope {
+public:
+    explicit LocaleScope(const char* name) {
+        if (std::setlocale(LC_ALL, name) == nullptr) {
+            return;
+        }
+        try {
+            std::locale::global(std::locale(name));
+            active_ = true;
+        } catch (const std::runtime_error&) {
+            std::setlocale(LC_ALL, "C");
+        }
+    }
+    ~LocaleScope() {
+        if (active_) {
+            std::locale::global(std::locale::classic());
+            std::setlocale(LC_ALL, "C");
+        }
+    }
+    LocaleScope(const LocaleScope&) = delete;
+    LocaleScope& operator=(const LocaleScope&) = delete;
+
+    bool Active() const { return active_; }
+
+private:
+    bool active_ = false;
+};
+
+// The classic locale, a dotless-i one and a comma-decimal one.
+inline constexpr const char* kTestLocales[] = {"C", "tr_TR.UTF-8", "de_DE.UTF-8"};
+
+} // namespace engine
