@@ -160,7 +160,7 @@ TEST_P(ParseTests, ThrowingFormsNameTheProblem) {
     EXPECT_EQ(message([] { ParseUInt("-1"); }), "Value was either too large or too small for a UInt32.");
     EXPECT_EQ(message([] { ParseDouble("1,5"); }), "The input string '1,5' was not in a correct format.");
     EXPECT_EQ(message([] { ParseFloat(""); }), "The input string '' was not in a correct format.");
-    EXPECT_EQ(message([] { ParseBool("yes"); }), "The input string 'yes' was not in a correct format.");
+    EXPECT_EQ(message([] { ParseBool("yes"); }), "String 'yes' was not recognized as a valid Boolean.");
 }
 
 // What plain "{0}" writes reads back to the very same bits.

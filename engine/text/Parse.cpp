@@ -247,7 +247,9 @@ float ParseFloat(std::string_view text) {
 
 bool ParseBool(std::string_view text) {
     bool value = false;
-    ThrowUnlessOk(TryParseBool(text, value) ? ParseStatus::Ok : ParseStatus::Invalid, text, "a Boolean");
+    if (!TryParseBool(text, value)) {
+        throw FormatException("String '" + std::string(text) + "' was not recognized as a valid Boolean.");
+    }
     return value;
 }
 
