@@ -1,12 +1,7 @@
 #include "foundation/extensions/TimeUtils.h"
 
-#include "engine/runtime/Clock.h"
-
 namespace foundation::TimeUtils {
 
-double LocalMilliSeconds() {
-    const auto sinceEpoch = engine::Clock::Current().UtcNow() - EpochTime;
-    return std::chrono::duration<double, std::milli>(sinceEpoch).count();
-}
+double LocalMilliSeconds() { return (engine::DateTime::UtcNow() - EpochTime).TotalMilliseconds(); }
 
 } // namespace foundation::TimeUtils

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <chrono>
+#include "engine/time/DateTime.h"
 
 namespace foundation::TimeUtils {
 
 // 1970-01-01 00:00:00 UTC.
-inline constexpr std::chrono::system_clock::time_point EpochTime{};
+inline constexpr engine::DateTime EpochTime = engine::DateTime::UnixEpoch;
 
 // Milliseconds from EpochTime to the current UTC time of engine::Clock, fraction included.
 double LocalMilliSeconds();

@@ -85,7 +85,7 @@ protected:
 
 TEST_F(TimeUtilsTests, LocalMilliSecondsCountsFromTheEpochWithFraction) {
     using namespace std::chrono;
-    clock_->SetUtcNow(TimeUtils::EpochTime);
+    clock_->SetUtcNow(TimeUtils::EpochTime.ToTimePoint());
     EXPECT_EQ(TimeUtils::LocalMilliSeconds(), 0.0);
 
     clock_->SetUtcNow(sys_days(year(2026) / January / 1));
@@ -95,7 +95,7 @@ TEST_F(TimeUtilsTests, LocalMilliSecondsCountsFromTheEpochWithFraction) {
     EXPECT_DOUBLE_EQ(TimeUtils::LocalMilliSeconds(), 1767225600001.5);
 
     // Before the epoch the count is negative.
-    clock_->SetUtcNow(TimeUtils::EpochTime - milliseconds(250));
+    clock_->SetUtcNow(TimeUtils::EpochTime.ToTimePoint() - milliseconds(250));
     EXPECT_EQ(TimeUtils::LocalMilliSeconds(), -250.0);
 }
 
