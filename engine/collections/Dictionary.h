@@ -73,34 +73,35 @@ public:
 
     // Throws ArgumentException when the key is already there.
     void Add(K key, V value) {
-        if (IndexOf(key) >= 0) throw ArgumentException(DuplicateKeyMessage(key));
         const std::size_t hash = HashOf(key);
+        if (IndexOf(key, hash) >= 0) throw ArgumentException(DuplicateKeyMessage(key));
         Emplace(hash, std::move(key), std::move(value));
     }
     // False, and nothing changes, when the key is already there.
     bool TryAdd(K key, V value) {
-        if (IndexOf(key) >= 0) return false;
         const std::size_t hash = HashOf(key);
+        if (IndexOf(key, hash) >= 0) return false;
         Emplace(hash, std::move(key), std::move(value));
         return true;
     }
     // Adds the key or replaces its value (the original indexer's set).
     void Set(K key, V value) {
-        if (const int index = IndexOf(key); index >= 0) {
+        const std::size_t hash = HashOf(key);
+        if (const int index = IndexOf(key, hash); index >= 0) {
             entries_[index].item->second = std::move(value);
             ++version_;
             return;
         }
-        const std::size_t hash = HashOf(key);
         Emplace(hash, std::move(key), std::move(value));
     }
 
     // The key's value, inserting a default-constructed one when the key is missing. To read a
     // key that must be there, use At.
     V& operator[](const K& key) {
-        const int index = IndexOf(key);
+        const std::size_t hash = HashOf(key);
+        const int index = IndexOf(key, hash);
         if (index >= 0) return entries_[index].item->second;
-        return entries_[Emplace(HashOf(key), K(key), V())].item->second;
+        return entries_[Emplace(hash, K(key), V())].item->second;
     }
 
     // Throws KeyNotFoundException when the key is missing.
@@ -194,9 +195,9 @@ private:
         return static_cast<std::size_t>((static_cast<std::uint64_t>(hash) * 0x9E3779B97F4A7C15ull) >> shift_);
     }
 
-    int IndexOf(const K& key) const {
+    int IndexOf(const K& key) const { return buckets_.empty() ? -1 : IndexOf(key, HashOf(key)); }
+    int IndexOf(const K& key, std::size_t hash) const {
         if (buckets_.empty()) return -1;
-        const std::size_t hash = HashOf(key);
         for (int i = buckets_[BucketOf(hash)]; i >= 0; i = entries_[i].next) {
             if (entries_[i].hash == hash && eq_(entries_[i].item->first, key)) return i;
         }
