@@ -206,19 +206,27 @@ private:
 
     // Stores a new key, known to be missing, in the most recently freed slot or at the end.
     int Emplace(std::size_t hash, K&& key, V&& value) {
+        // Each step either completes or leaves the dictionary as it was, so a throwing key or
+        // value copy cannot leave a half-made entry behind.
         int index;
         if (freeList_ >= 0) {
             index = freeList_;
+            entries_[index].item.emplace(std::move(key), std::move(value));
             freeList_ = entries_[index].next;
             --freeCount_;
         } else {
             if (entries_.size() >= buckets_.size()) Rehash(std::max(kMinBuckets, buckets_.size() * 2));
             index = static_cast<int>(entries_.size());
             entries_.emplace_back();
+            try {
+                entries_.back().item.emplace(std::move(key), std::move(value));
+            } catch (...) {
+                entries_.pop_back();
+                throw;
+            }
         }
         Entry& entry = entries_[index];
         entry.hash = hash;
-        entry.item.emplace(std::move(key), std::move(value));
         int& bucket = buckets_[BucketOf(hash)];
         entry.next = bucket;
         bucket = index;
@@ -234,7 +242,8 @@ private:
             ++bits;
         }
         if (count <= buckets_.size()) return;
-        buckets_.assign(count, -1);
+        std::vector<int> buckets(count, -1);
+        buckets_.swap(buckets);
         shift_ = 64 - bits;
         for (int i = 0; i < static_cast<int>(entries_.size()); ++i) {
             if (!entries_[i].item) continue;

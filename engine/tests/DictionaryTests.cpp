@@ -216,6 +216,34 @@ TEST(DictionaryTests, ChangingDuringEnumerationThrows) {
         InvalidOperationException);
 }
 
+// A value whose move throws when asked to, to fail an insertion half-way.
+struct Fragile {
+    bool fail = false;
+    Fragile() = default;
+    explicit Fragile(bool fail) : fail(fail) {}
+    Fragile(Fragile&& other) : fail(other.fail) {
+        if (fail) throw FormatException("move failed");
+    }
+    Fragile& operator=(Fragile&&) = default;
+};
+
+TEST(DictionaryTests, AFailedInsertionLeavesNoTrace) {
+    Dictionary<int, Fragile> dictionary;
+    dictionary.Add(1, Fragile());
+    dictionary.Add(2, Fragile());
+    dictionary.Remove(1);
+    EXPECT_THROW(dictionary.Add(3, Fragile(true)), FormatException);  // into the freed slot
+    EXPECT_THROW(dictionary.Add(4, Fragile(true)), FormatException);  // needs a new slot
+    EXPECT_THROW(dictionary.Add(5, Fragile(true)), FormatException);
+    EXPECT_EQ(dictionary.Count(), 1u);
+    EXPECT_FALSE(dictionary.ContainsKey(3));
+    dictionary.Add(6, Fragile());
+    dictionary.Add(7, Fragile());
+    std::vector<int> keys;
+    for (const auto& [key, value] : dictionary) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<int>{6, 2, 7}));
+}
+
 TEST(DictionaryTests, CopiesAreIndependentAndMovesLeaveAnEmptyDictionary) {
     Dictionary<std::string, int> original{{"a", 1}, {"b", 2}, {"c", 3}};
     original.Remove("b");
