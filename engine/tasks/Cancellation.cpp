@@ -163,7 +163,9 @@ void CancellationTokenSource::ThrowIfDisposed() const {
 void CancellationTokenSource::Cancel() {
     ThrowIfDisposed();
     timer_.TryCancel();
-    state_->Cancel();
+    // A callback may destroy this source; the state must outlive the call.
+    const auto state = state_;
+    state->Cancel();
 }
 
 void CancellationTokenSource::CancelAfterNanoseconds(std::chrono::nanoseconds delay, DelayType type) {

@@ -19,7 +19,9 @@ public:
     template <class U = T>
         requires(!std::is_void_v<U>)
     bool TrySetResult(U value) {
-        auto& state = *producer_->state;
+        // A local owner: an awaiter resumed inside Publish may drop the last copy of this source.
+        const auto held = producer_->state;
+        auto& state = *held;
         if (!state.TryClaim()) {
             return false;
         }
@@ -31,7 +33,9 @@ public:
     template <class U = T>
         requires std::is_void_v<U>
     bool TrySetResult() {
-        auto& state = *producer_->state;
+        // A local owner: an awaiter resumed inside Publish may drop the last copy of this source.
+        const auto held = producer_->state;
+        auto& state = *held;
         if (!state.TryClaim()) {
             return false;
         }
@@ -44,7 +48,9 @@ public:
         if (!exception) {
             throw ArgumentNullException("exception");
         }
-        auto& state = *producer_->state;
+        // A local owner: an awaiter resumed inside Publish may drop the last copy of this source.
+        const auto held = producer_->state;
+        auto& state = *held;
         if (!state.TryClaim()) {
             return false;
         }

@@ -183,6 +183,9 @@ TEST(RuntimeTests, CurrentRuntimeAndClockAreRestored) {
         TestRuntime outer;
         EXPECT_EQ(Runtime::Current(), &outer.GetRuntime());
         EXPECT_EQ(&Clock::Current(), &outer.Clock());
+        const auto newYear = std::chrono::sys_days(std::chrono::year(2030) / 1 / 1);
+        outer.SetUtcNow(newYear);
+        EXPECT_EQ(Clock::Current().UtcNow(), newYear);
         {
             Runtime other(std::make_shared<ManualClock>(), RuntimeOptions{.makeCurrent = false});
             EXPECT_EQ(Runtime::Current(), &outer.GetRuntime());

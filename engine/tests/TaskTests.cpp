@@ -1,4 +1,5 @@
 #include "engine/tasks/Awaitables.h"
+#include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
 #include "engine/tasks/TaskCompletionSource.h"
 #include "engine/testing/TestRuntime.h"
@@ -214,6 +215,11 @@ Task<void> WaitsOnWhenAll(int& live, Task<int> a, Task<int> b) {
     co_await WhenAll(std::move(a), std::move(b));
 }
 
+Task<void> WaitsOnEverythingElse(int& live, CancellationToken token) {
+    Tracked local(live);
+    co_await WaitUntil([] { return false; }, LoopTiming::LateUpdate, token);
+}
+
 TEST(TaskTests, RuntimeDestroyedWithSuspendedTasksReleasesEverything) {
     int live = 0;
     auto survivor = std::make_unique<Task<void>>();
@@ -222,9 +228,11 @@ TEST(TaskTests, RuntimeDestroyedWithSuspendedTasksReleasesEverything) {
         ChainOnDelay(live).Forget();
         *survivor = ChainOnDelay(live); // still held when the runtime goes
         WaitsOnWhenAll(live, DelaysLong(live), DelaysLong(live)).Forget();
+        CancellationTokenSource source;
+        WaitsOnEverythingElse(live, source.Token()).Forget();
         auto handle = rt.GetRuntime().AddPhaseHandler(FramePhase::Update, [] {});
         rt.StepFrames(3);
-        EXPECT_EQ(live, 7);
+        EXPECT_EQ(live, 8);
     }
     EXPECT_EQ(live, 0);
     // The held task never completed; it reads as cancelled, and waiting on it ends at once.
