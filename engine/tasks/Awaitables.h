@@ -4,6 +4,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/TaskCombinators.h"
+#include "engine/time/TimeSpan.h"
 
 #include <chrono>
 #include <coroutine>
@@ -177,6 +178,13 @@ template <class Rep, class Period>
 [[nodiscard]] DelayAwaitable Delay(int milliseconds, DelayType type = DelayType::DeltaTime,
                                    LoopTiming timing = LoopTiming::Update, CancellationToken token = {});
 [[nodiscard]] DelayAwaitable Delay(int milliseconds, CancellationToken token);
+[[nodiscard]] inline DelayAwaitable Delay(TimeSpan delay, DelayType type = DelayType::DeltaTime,
+                                          LoopTiming timing = LoopTiming::Update, CancellationToken token = {}) {
+    return Delay(delay.ToChrono(), type, timing, std::move(token));
+}
+[[nodiscard]] inline DelayAwaitable Delay(TimeSpan delay, CancellationToken token) {
+    return Delay(delay.ToChrono(), DelayType::DeltaTime, LoopTiming::Update, std::move(token));
+}
 
 // Checks the predicate now, then at every point of the timing, until it holds (WaitUntil) or
 // stops holding (WaitWhile). A throwing predicate ends the wait with its exception.

@@ -47,6 +47,20 @@ TEST(TaskAwaitableTests, UnscaledAndRealtimeDelaysRunAtTimeScaleZero) {
     EXPECT_EQ(real, 60);
 }
 
+TEST(TaskAwaitableTests, TimeSpanDelayHonoursTheTimeScale) {
+    TestRuntime rt;
+    int resumed = -1;
+    auto task = [](int& at) -> Task<void> {
+        co_await Delay(TimeSpan::FromSeconds(0.5), DelayType::DeltaTime);
+        at = Time::FrameCount();
+    }(resumed);
+    rt.SetTimeScale(0.5f);
+    rt.StepFrames(59);
+    EXPECT_EQ(resumed, -1);
+    rt.Step();
+    EXPECT_EQ(resumed, 60);
+}
+
 TEST(TaskAwaitableTests, RealtimeDelayIsNotClampedLikeUnscaledTime) {
     TestRuntime rt;
     int unscaled = -1;
