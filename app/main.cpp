@@ -1,6 +1,86 @@
+// The game runner. For now it boots the engine's runtime and shows the frame loop: one line per
+// phase with the frame's time and delta. --headless steps a manual clock instead of waiting.
 #include "engine/log/Log.h"
+#include "engine/runtime/Clock.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/runtime/Time.h"
 
-int main() {
-    engine::Log::Info("game: starting");
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+struct Options {
+    int frames = 3;
+    bool headless = false;
+};
+
+bool ParseOptions(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--frames" && i + 1 < argc) {
+            char* end = nullptr;
+            const long frames = std::strtol(argv[++i], &end, 10);
+            if (*end != '\0' || frames < 0 || frames > 1'000'000) {
+                std::fprintf(stderr, "game: --frames wants a count from 0 to 1000000\n");
+                return false;
+            }
+            options.frames = static_cast<int>(frames);
+        } else {
+            std::fprintf(stderr, "usage: game [--frames N] [--headless]\n");
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!ParseOptions(argc, argv, options)) {
+        return 2;
+    }
+    constexpr std::chrono::nanoseconds kFrame{16'666'667};
+
+    std::shared_ptr<engine::IClock> clock;
+    std::shared_ptr<engine::ManualClock> manual;
+    if (options.headless) {
+        manual = std::make_shared<engine::ManualClock>();
+        clock = manual;
+    } else {
+        clock = std::make_shared<engine::SystemClock>();
+    }
+    engine::Clock::SetCurrent(clock);
+    engine::Log::Info(options.headless ? "game: starting headless" : "game: starting");
+
+    engine::Runtime runtime(clock);
+    runtime.SetTargetFrameRate(60);
+    std::vector<engine::PhaseHandle> handles;
+    for (auto phase : {engine::FramePhase::Input, engine::FramePhase::FixedUpdate, engine::FramePhase::Update,
+                       engine::FramePhase::LateUpdate, engine::FramePhase::EndOfFrame}) {
+        handles.push_back(runtime.AddPhaseHandler(phase, [phase] {
+            const auto name = engine::ToString(phase);
+            std::printf("frame %d: %.*s time=%.4f delta=%.4f\n", engine::Time::FrameCount(),
+                        static_cast<int>(name.size()), name.data(), engine::Time::ScaledTime(),
+                        engine::Time::DeltaTime());
+        }));
+    }
+
+    if (options.headless) {
+        for (int i = 0; i < options.frames; ++i) {
+            manual->Advance(kFrame);
+            runtime.Step();
+        }
+    } else {
+        runtime.Run([&] { return runtime.FrameCount() >= options.frames; });
+    }
+    std::fflush(stdout);
     return 0;
 }

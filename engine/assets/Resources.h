@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The packed resources: read-only files under one root folder (content/Resources), addressed by
+// a relative path without extension ("GameConfigs/VuskConfig"). Paths come partly from data that
+// can be downloaded, so a path is confined to the root: "..", a leading separator, a drive or
+// backslash, and empty segments are refused.
+class Resources {
+public:
+    // The text of the first of path + ".json", ".csv", ".txt", or path itself, that exists.
+    // Empty when none does. A refused path is an ArgumentException.
+    static std::optional<std::string> LoadText(std::string_view path);
+
+    static bool IsSafePath(std::string_view path);
+
+    static const std::filesystem::path& Root();
+    static void SetRoot(std::filesystem::path root);
+    // Back to the build's content folder (or GAME_CONTENT_DIR when set).
+    static void ResetRoot();
+};
+
+} // namespace engine
