@@ -4,6 +4,7 @@
 #include "engine/di/EntryPoints.h"
 #include "engine/di/IObjectResolver.h"
 #include "engine/di/Registration.h"
+#include "engine/runtime/PhaseHandlers.h"
 #include "engine/types/TypeKey.h"
 
 #include <functional>
@@ -20,7 +21,9 @@ namespace engine::di {
 // Built by ContainerBuilder::Build or CreateChild: build callbacks run, then Start on the
 // scope-local collection of IStartable. Every frame the scope-local collections of ITickable,
 // ILateTickable and IFixedTickable are ticked (Tick, LateTick, FixedTick; a failing object is
-// logged and the others still run). The collections are taken once, when the scope is built.
+// logged and the others still run). The collections are taken once, when the scope is built. When
+// a runtime is current at build, the scope ticks in its Update, LateUpdate and FixedUpdate phases
+// until disposed; otherwise (and in tests) Tick() etc. drive it by hand.
 //
 // Dispose (also on destruction): children first, newest first; then Dispose on the scope-local
 // collection of IDisposable; then Dispose on every other object this scope made that implements
@@ -84,9 +87,9 @@ private:
     void ThrowIfDisposed() const;
     bool FindBinding(TypeKey service, Found& found) const;
     std::shared_ptr<void> ResolveDependency(TypeKey type);
-    std::vector<std::shared_ptr<void>> ResolveCollection(TypeKey type);
+    std::vector<std::shared_ptr<void>> ResolveCollection(TypeKey type, bool withInstances);
     std::shared_ptr<void> GetOrCreate(const Registration& registration, LifetimeScope& owner);
-    void Track(const std::shared_ptr<void>& object, DisposableCast asDisposable);
+    void Track(const std::shared_ptr<void>& object, DisposableCast asDisposable, TypeKey type);
     template <class I>
     std::vector<std::shared_ptr<I>> EntryPoints(bool withInstances);
 
@@ -106,6 +109,7 @@ private:
     std::vector<std::shared_ptr<ILateTickable>> lateTickables_;
     std::vector<std::shared_ptr<IFixedTickable>> fixedTickables_;
     std::vector<std::shared_ptr<IDisposable>> disposeEntries_;
+    std::vector<PhaseHandle> phaseHandles_;
     bool disposed_ = false;
 };
 

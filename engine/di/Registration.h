@@ -19,11 +19,12 @@ namespace engine::di {
 // registration bound under nothing is bound as itself.
 class Registration {
 public:
-    // One service type and how to aim an implementation pointer at it (null: through the
-    // TypeRegistry's links, or nothing to do when the service is the implementation).
+    // One service type and how to aim an implementation pointer at it: the upcasts from the
+    // implementation, one per base or interface link, worked out when the binding is made
+    // (none when the service is the implementation).
     struct Binding {
         TypeKey service;
-        UpcastFunction upcast = nullptr;
+        std::vector<UpcastFunction> path;
     };
 
     virtual ~Registration() = default;
@@ -38,6 +39,7 @@ public:
 
     // Under a chosen base or interface; checked through the TypeRegistry, so that an unrelated
     // type throws InvalidOperationException. The typed registration checks at compile time.
+    // Changing a registration after its scope is built throws InvalidOperationException.
     Registration& As(TypeKey service);
     template <class I>
     Registration& As() {
@@ -56,9 +58,10 @@ protected:
 
     Registration(TypeKey implementation, Lifetime lifetime) : implementation_(implementation), lifetime_(lifetime) {}
 
-    void Bind(TypeKey service, UpcastFunction upcast);
+    void ThrowIfSealed() const;
+    void Bind(TypeKey service, std::vector<UpcastFunction> path);
     // Aims a pointer to the implementation at the binding's service type.
-    std::shared_ptr<void> Aim(const std::shared_ptr<void>& object, const Binding& binding) const;
+    static std::shared_ptr<void> Aim(std::shared_ptr<void> object, const Binding& binding);
 
     TypeKey implementation_;
     Lifetime lifetime_;
@@ -67,6 +70,7 @@ protected:
     DisposableCast asDisposable_ = nullptr;
     std::vector<Binding> bindings_;
     bool bindingChosen_ = false;
+    bool sealed_ = false; // its scope is built: bindings are fixed
 };
 
 // The registration as returned by ContainerBuilder::Register<T>: binding it under a type T does
@@ -78,9 +82,9 @@ public:
     RegistrationOf& As() {
         static_assert(std::is_base_of_v<I, T>, "As<I>(): the registered type does not derive from I");
         if constexpr (std::is_same_v<I, T>) {
-            Bind(TypeKey::Of<I>(), nullptr);
+            Bind(TypeKey::Of<I>(), {});
         } else {
-            Bind(TypeKey::Of<I>(), &engine::detail::UpcastTo<T, I>);
+            Bind(TypeKey::Of<I>(), {&engine::detail::UpcastTo<T, I>});
         }
         return *this;
     }
