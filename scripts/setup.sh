@@ -9,6 +9,7 @@ packages=(
   libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libssl-dev
+  libsqlite3-dev
   locales
 )
 

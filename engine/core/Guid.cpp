@@ -20,16 +20,6 @@ int HexValue(char c) {
     return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
 }
 
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && ascii::IsSpace(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && ascii::IsSpace(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 } // namespace
 
 Guid Guid::NewGuid() {
@@ -63,7 +53,7 @@ std::string Guid::ToString(std::string_view format) const {
 
 bool Guid::TryParse(std::string_view text, Guid& result) {
     result = Guid();
-    text = Trim(text);
+    text = ascii::Trim(text);
     if (text.size() >= 2 && text.front() == '{' && text.back() == '}') {
         text = text.substr(1, text.size() - 2);
     }

@@ -1,5 +1,5 @@
 #include "engine/core/Exceptions.h"
-#include "engine/tests/LocaleScope.h"
+#include "engine/testing/LocaleScope.h"
 #include "engine/text/Format.h"
 
 #include <gtest/gtest.h>
@@ -46,21 +46,7 @@ void ExpectAll(const std::vector<Case>& cases) {
     }
 }
 
-// Every formatting test runs under the classic, a Turkish and a comma-decimal locale: nothing
-// here may read the process locale.
-class FormatTests : public ::testing::TestWithParam<const char*> {
-protected:
-    void SetUp() override {
-        locale_.emplace(GetParam());
-        if (!locale_->Active()) {
-            GTEST_SKIP() << "locale " << GetParam() << " is not installed";
-        }
-    }
-    void TearDown() override { locale_.reset(); }
-
-private:
-    std::optional<LocaleScope> locale_;
-};
+class FormatTests : public testing::LocaleTest {};
 
 TEST_P(FormatTests, HexAndDecimalSpecifiers) {
     ExpectAll({
@@ -226,7 +212,7 @@ TEST_P(FormatTests, BadPatternsAndSpecifiersThrow) {
     EXPECT_THROW(Format("{0:F1000}", 1.0), FormatException);
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, FormatTests, ::testing::ValuesIn(kTestLocales),
+INSTANTIATE_TEST_SUITE_P(Locales, FormatTests, ::testing::ValuesIn(testing::kTestLocales),
                          [](const auto& info) {
                              std::string name;
                              for (const char c : std::string(info.param)) {

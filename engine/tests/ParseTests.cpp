@@ -1,6 +1,6 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/Random.h"
-#include "engine/tests/LocaleScope.h"
+#include "engine/testing/LocaleScope.h"
 #include "engine/text/Format.h"
 #include "engine/text/Parse.h"
 
@@ -17,19 +17,7 @@
 namespace engine {
 namespace {
 
-class ParseTests : public ::testing::TestWithParam<const char*> {
-protected:
-    void SetUp() override {
-        locale_.emplace(GetParam());
-        if (!locale_->Active()) {
-            GTEST_SKIP() << "locale " << GetParam() << " is not installed";
-        }
-    }
-    void TearDown() override { locale_.reset(); }
-
-private:
-    std::optional<LocaleScope> locale_;
-};
+class ParseTests : public testing::LocaleTest {};
 
 template <typename T>
 struct Row {
@@ -185,7 +173,7 @@ TEST_P(ParseTests, ShortestTextReadsBackExactly) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, ParseTests, ::testing::ValuesIn(kTestLocales), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Locales, ParseTests, ::testing::ValuesIn(testing::kTestLocales), [](const auto& info) {
     std::string name;
     for (const char c : std::string(info.param)) {
         name += (c == '.' || c == '-') ? '_' : c;

@@ -15,16 +15,6 @@ namespace {
 
 enum class ParseStatus { Ok, Invalid, Overflow };
 
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && ascii::IsSpace(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && ascii::IsSpace(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 // Strips one leading sign; true when it was '-'.
 bool TakeSign(std::string_view& text) {
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
@@ -38,7 +28,7 @@ bool TakeSign(std::string_view& text) {
 template <typename Int>
 ParseStatus ParseInteger(std::string_view text, Int& result) {
     result = 0;
-    text = Trim(text);
+    text = ascii::Trim(text);
     const bool negative = TakeSign(text);
     if (text.empty()) {
         return ParseStatus::Invalid;
@@ -147,7 +137,7 @@ bool IsDecimalNumber(std::string_view text) {
 template <typename Float>
 ParseStatus ParseFloating(std::string_view text, Float& result) {
     result = 0;
-    text = Trim(text);
+    text = ascii::Trim(text);
     const bool negative = TakeSign(text);
     Float value = 0;
     if (ascii::EqualsIgnoreCase(text, "Infinity")) {
@@ -206,7 +196,7 @@ bool TryParseFloat(std::string_view text, float& result) {
 }
 
 bool TryParseBool(std::string_view text, bool& result) {
-    const std::string_view trimmed = Trim(text);
+    const std::string_view trimmed = ascii::Trim(text);
     result = false;
     if (ascii::EqualsIgnoreCase(trimmed, "True")) {
         result = true;

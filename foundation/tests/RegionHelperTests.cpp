@@ -1,6 +1,6 @@
 #include "foundation/extensions/RegionHelper.h"
 
-#include "foundation/tests/TurkishLocale.h"
+#include "engine/testing/LocaleScope.h"
 #include "platform/device/SystemLanguage.h"
 
 #include <gtest/gtest.h>
@@ -45,13 +45,11 @@ void ExpectRegionTable() {
     }
 }
 
-TEST(RegionHelperTests, LanguageNamesGiveCountryCodes) { ExpectRegionTable(); }
+class RegionLocaleTests : public engine::testing::LocaleTest {};
 
-TEST(RegionHelperTests, LanguageNamesGiveCountryCodesUnderTurkishLocale) {
-    testing::TurkishLocale turkish;
-    if (!turkish.Active()) GTEST_SKIP() << "no Turkish locale installed";
-    ExpectRegionTable();
-}
+TEST_P(RegionLocaleTests, LanguageNamesGiveCountryCodes) { ExpectRegionTable(); }
+
+INSTANTIATE_TEST_SUITE_P(Locales, RegionLocaleTests, ::testing::ValuesIn(engine::testing::kTestLocales));
 
 TEST(RegionHelperTests, DeviceLanguageGoesThroughTheSameLookup) {
     const RegionCase cases[] = {

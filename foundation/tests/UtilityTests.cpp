@@ -4,7 +4,7 @@
 
 #include "engine/log/LogCapture.h"
 #include "engine/runtime/Clock.h"
-#include "foundation/tests/TurkishLocale.h"
+#include "engine/testing/LocaleScope.h"
 
 #include <gtest/gtest.h>
 
@@ -118,13 +118,11 @@ void ExpectSnakeCaseTable() {
     }
 }
 
-TEST(StringExtensionTests, ToSnakeCase) { ExpectSnakeCaseTable(); }
+class SnakeCaseTests : public engine::testing::LocaleTest {};
 
-TEST(StringExtensionTests, ToSnakeCaseUnderTurkishLocale) {
-    testing::TurkishLocale turkish;
-    if (!turkish.Active()) GTEST_SKIP() << "no Turkish locale installed";
-    ExpectSnakeCaseTable();
-}
+TEST_P(SnakeCaseTests, ToSnakeCase) { ExpectSnakeCaseTable(); }
+
+INSTANTIATE_TEST_SUITE_P(Locales, SnakeCaseTests, ::testing::ValuesIn(engine::testing::kTestLocales));
 
 } // namespace
 } // namespace foundation

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <clocale>
 #include <locale>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
-namespace engine {
+namespace engine::testing {
 
 // Switches the C and the C++ global locale for one test and restores the classic one after.
 // Active() is false when the machine has no such locale (tests then skip that part).
@@ -40,4 +43,20 @@ private:
 // The classic locale, a dotless-i one and a comma-decimal one.
 inline constexpr const char* kTestLocales[] = {"C", "tr_TR.UTF-8", "de_DE.UTF-8"};
 
-} // namespace engine
+// A test run once under each of kTestLocales (INSTANTIATE_TEST_SUITE_P with ValuesIn(kTestLocales)):
+// nothing it checks may read the process locale. Skips a locale the machine lacks.
+class LocaleTest : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        locale_.emplace(GetParam());
+        if (!locale_->Active()) {
+            GTEST_SKIP() << "locale " << GetParam() << " is not installed";
+        }
+    }
+    void TearDown() override { locale_.reset(); }
+
+private:
+    std::optional<LocaleScope> locale_;
+};
+
+} // namespace engine::testing
