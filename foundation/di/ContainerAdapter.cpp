@@ -2,11 +2,11 @@
 
 namespace foundation {
 
-ContainerAdapter::ContainerAdapter(std::vector<std::shared_ptr<IInitializable>> initializables,
-                                   std::vector<std::shared_ptr<ITickable>> tickables,
-                                   std::vector<std::shared_ptr<ILateTickable>> lateTickables,
-                                   std::vector<std::shared_ptr<IFixedTickable>> fixedTickables,
-                                   std::vector<std::shared_ptr<ILateDisposable>> lateDisposables)
+ContainerAdapter::ContainerAdapter(std::vector<std::shared_ptr<foundation::IInitializable>> initializables,
+                                   std::vector<std::shared_ptr<foundation::ITickable>> tickables,
+                                   std::vector<std::shared_ptr<foundation::ILateTickable>> lateTickables,
+                                   std::vector<std::shared_ptr<foundation::IFixedTickable>> fixedTickables,
+                                   std::vector<std::shared_ptr<foundation::ILateDisposable>> lateDisposables)
     : initializables(std::move(initializables)),
       tickables(std::move(tickables)),
       lateTickables(std::move(lateTickables)),
@@ -14,23 +14,23 @@ ContainerAdapter::ContainerAdapter(std::vector<std::shared_ptr<IInitializable>> 
       lateDisposables(std::move(lateDisposables)) {}
 
 void ContainerAdapter::Start() {
-    SafeForEach(initializables, [](IInitializable& item) { item.Initialize(); });
+    SafeForEach(initializables, [](foundation::IInitializable& item) { item.Initialize(); });
 }
 
 void ContainerAdapter::Tick() {
-    SafeForEach(tickables, [](ITickable& item) { item.Tick(); });
+    SafeForEach(tickables, [](foundation::ITickable& item) { item.Tick(); });
 }
 
 void ContainerAdapter::LateTick() {
-    SafeForEach(lateTickables, [](ILateTickable& item) { item.LateTick(); });
+    SafeForEach(lateTickables, [](foundation::ILateTickable& item) { item.LateTick(); });
 }
 
 void ContainerAdapter::FixedTick() {
-    SafeForEach(fixedTickables, [](IFixedTickable& item) { item.FixedTick(); });
+    SafeForEach(fixedTickables, [](foundation::IFixedTickable& item) { item.FixedTick(); });
 }
 
 void ContainerAdapter::Dispose() {
-    SafeForEach(lateDisposables, [](ILateDisposable& item) { item.LateDispose(); });
+    SafeForEach(lateDisposables, [](foundation::ILateDisposable& item) { item.LateDispose(); });
 }
 
 } // namespace foundation

@@ -27,15 +27,18 @@ class ContainerAdapter final : public engine::di::IStartable,
                                public engine::di::IFixedTickable,
                                public engine::di::IDisposable {
 public:
-    using Dependencies =
-        engine::di::Deps<engine::di::All<IInitializable>, engine::di::All<ITickable>, engine::di::All<ILateTickable>,
-                         engine::di::All<IFixedTickable>, engine::di::All<ILateDisposable>>;
+    // Qualified: inside the class, the bare names would be the engine's entry points it derives from.
+    using Dependencies = engine::di::Deps<engine::di::All<foundation::IInitializable>,
+                                          engine::di::All<foundation::ITickable>,
+                                          engine::di::All<foundation::ILateTickable>,
+                                          engine::di::All<foundation::IFixedTickable>,
+                                          engine::di::All<foundation::ILateDisposable>>;
 
-    ContainerAdapter(std::vector<std::shared_ptr<IInitializable>> initializables,
-                     std::vector<std::shared_ptr<ITickable>> tickables,
-                     std::vector<std::shared_ptr<ILateTickable>> lateTickables,
-                     std::vector<std::shared_ptr<IFixedTickable>> fixedTickables,
-                     std::vector<std::shared_ptr<ILateDisposable>> lateDisposables);
+    ContainerAdapter(std::vector<std::shared_ptr<foundation::IInitializable>> initializables,
+                     std::vector<std::shared_ptr<foundation::ITickable>> tickables,
+                     std::vector<std::shared_ptr<foundation::ILateTickable>> lateTickables,
+                     std::vector<std::shared_ptr<foundation::IFixedTickable>> fixedTickables,
+                     std::vector<std::shared_ptr<foundation::ILateDisposable>> lateDisposables);
 
     void Start() override;
     void Tick() override;
@@ -59,11 +62,11 @@ public:
     }
 
 private:
-    const std::vector<std::shared_ptr<IInitializable>> initializables;
-    const std::vector<std::shared_ptr<ITickable>> tickables;
-    const std::vector<std::shared_ptr<ILateTickable>> lateTickables;
-    const std::vector<std::shared_ptr<IFixedTickable>> fixedTickables;
-    const std::vector<std::shared_ptr<ILateDisposable>> lateDisposables;
+    const std::vector<std::shared_ptr<foundation::IInitializable>> initializables;
+    const std::vector<std::shared_ptr<foundation::ITickable>> tickables;
+    const std::vector<std::shared_ptr<foundation::ILateTickable>> lateTickables;
+    const std::vector<std::shared_ptr<foundation::IFixedTickable>> fixedTickables;
+    const std::vector<std::shared_ptr<foundation::ILateDisposable>> lateDisposables;
 };
 
 } // namespace foundation
