@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,6 +94,36 @@ TEST(DiLifecycleTests, ThrowingTickIsLoggedEveryFrameAndTheOthersStillTick) {
     runtime.StepFrames(4);
     EXPECT_EQ(runtime.Log().Count(LogSeverity::Exception, "InvalidOperationException: tick failed"), 4u);
     EXPECT_EQ(scope->Resolve<Ticker>()->ticks, 4);
+}
+
+// Ends its own scene, as a scene's object that loads the next scene does.
+class SceneCloser : public ITickable {
+public:
+    void Tick() override {
+        ++ticks;
+        if (close) close();
+    }
+    std::function<void()> close;
+    int ticks = 0;
+};
+
+TEST(DiLifecycleTests, AnEntryObjectMayEndItsOwnScopeDuringTick) {
+    testing::TestRuntime runtime;
+    auto closer = std::make_shared<SceneCloser>();
+    ContainerBuilder builder;
+    builder.RegisterInstance(closer).As<ITickable>();
+    RegisterTicker<Ticker>(builder, Lifetime::Singleton);
+    auto scene = builder.Build();
+    const auto ticker = scene->Resolve<Ticker>();
+    std::weak_ptr<LifetimeScope> weakScene = scene;
+    closer->close = [&scene] { scene.reset(); };
+
+    runtime.StepFrames(3);
+    EXPECT_TRUE(weakScene.expired());
+    EXPECT_EQ(closer->ticks, 1);
+    // The scope finishes the pass it is in, then ends: no late tick, no later frame.
+    EXPECT_EQ(ticker->ticks, 1);
+    EXPECT_EQ(ticker->lateTicks, 0);
 }
 
 TEST(DiLifecycleTests, WithoutARuntimeTheScopeIsDrivenByHand) {
