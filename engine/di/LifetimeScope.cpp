@@ -204,9 +204,17 @@ void LifetimeScope::Start(std::vector<std::function<void(IObjectResolver&)>>& bu
     SafeForEach(startables, [](IStartable& startable) { startable.Start(); });
 
     if (Runtime* runtime = Runtime::Current(); runtime != nullptr && !disposed_) {
-        phaseHandles_.push_back(runtime->AddPhaseHandler(FramePhase::FixedUpdate, [this] { FixedTick(); }));
-        phaseHandles_.push_back(runtime->AddPhaseHandler(FramePhase::Update, [this] { Tick(); }));
-        phaseHandles_.push_back(runtime->AddPhaseHandler(FramePhase::LateUpdate, [this] { LateTick(); }));
+        // Held for the call: an entry object may let go of the last reference to its own scope
+        // (a scene's object unloading the scene) while the scope is still walking its list.
+        const std::weak_ptr<LifetimeScope> self = weak_from_this();
+        const auto drive = [self](void (LifetimeScope::*phase)()) {
+            return [self, phase] {
+                if (const auto scope = self.lock()) ((*scope).*phase)();
+            };
+        };
+        phaseHandles_.push_back(runtime->AddPhaseHandler(FramePhase::FixedUpdate, drive(&LifetimeScope::FixedTick)));
+        phaseHandles_.push_back(runtime->AddPhaseHandler(FramePhase::Update, drive(&LifetimeScope::Tick)));
+        phaseHandles_.push_back(runtime->AddPhaseHandler(FramePhase::LateUpdate, drive(&LifetimeScope::LateTick)));
     }
 }
 
@@ -260,10 +268,8 @@ std::vector<std::shared_ptr<void>> LifetimeScope::ResolveCollection(TypeKey type
     for (LifetimeScope* scope = this; scope != nullptr; scope = scope->parent_.get()) {
         const auto bound = scope->bindings_.find(type);
         if (bound == scope->bindings_.end()) continue;
-        // Copied: making an object may not change the list, but the list must not be borrowed
-        // across a construction that could, in principle, reach this scope's tables.
-        const auto entries = bound->second;
-        for (const auto& [registration, binding] : entries) {
+        // The tables are fixed once the scope is built, so making objects cannot move them.
+        for (const auto& [registration, binding] : bound->second) {
             // Parents' Singletons are driven by the scope that holds them, so they stay out.
             if (scope != this && registration->lifetime_ == Lifetime::Singleton) continue;
             if (!withInstances && registration->IsInstance()) continue;

@@ -10,7 +10,6 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace engine::di {
@@ -26,8 +25,9 @@ namespace engine::di {
 // until disposed; otherwise (and in tests) Tick() etc. drive it by hand.
 //
 // Dispose (also on destruction): children first, newest first; then Dispose on the scope-local
-// collection of IDisposable; then Dispose on every other object this scope made that implements
-// IDisposable and is still alive, newest first. Ready instances are never disposed. Afterwards
+// collection of IDisposable; then Dispose on every other object this scope made (resolved or
+// instantiated) that implements IDisposable and is still alive, newest first; the scope tracks
+// those weakly, so a transient its owner let go of is simply gone. Ready instances are never disposed. Afterwards
 // the scope lets go of its objects and resolving throws ObjectDisposedException.
 //
 // A parent holds its children weakly and a child holds its parent, so a scope lives while a child
