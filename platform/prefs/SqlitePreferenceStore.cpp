@@ -114,8 +114,8 @@ std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_
     return result;
 }
 
-// The broken file and any journal beside it go aside together: a journal left behind would be
-// replayed into the new, empty store.
+// The broken file goes aside with any journal SQLite left beside it, so the ".corrupt" copy is
+// complete and nothing of it is read into the new store.
 void MoveAside(const std::filesystem::path& path) {
     std::error_code error;
     std::filesystem::rename(path, WithSuffix(path, kCorruptSuffix), error);
@@ -153,15 +153,17 @@ public:
             // Exclusive before the first read: the file is ours alone while open, and WAL needs
             // no shared-memory index then.
             Exec(db_, "PRAGMA locking_mode=EXCLUSIVE");
+            // Judge the file before changing anything in it, so a file moved aside is as found.
+            if (const auto check = QueryText(db_, "PRAGMA quick_check"); check != "ok") {
+                throw UnreadableStore("integrity check: " + check);
+            }
+            CheckSchema(path);
             if (QueryText(db_, "PRAGMA journal_mode=WAL") != "wal") {
                 throw PreferenceStoreException("The preference file " + path.string() +
                                                " cannot use a write-ahead log");
             }
             Exec(db_, "PRAGMA synchronous=FULL");
-            if (const auto check = QueryText(db_, "PRAGMA quick_check"); check != "ok") {
-                throw UnreadableStore("integrity check: " + check);
-            }
-            PrepareSchema(path);
+            PrepareSchema();
             Load(values);
         } catch (...) {
             Close();
@@ -215,28 +217,22 @@ public:
     }
 
 private:
-    void PrepareSchema(const std::filesystem::path& path) {
-        const std::int64_t version = QueryInt(db_, "PRAGMA user_version");
-        if (version > kSchemaVersion) {
+    // Throws for a file we must not use: a newer build's, or a database that is not ours.
+    void CheckSchema(const std::filesystem::path& path) {
+        version_ = QueryInt(db_, "PRAGMA user_version");
+        if (version_ > kSchemaVersion) {
             // A newer build's file: keep it for that build rather than discard it.
             throw PreferenceStoreException("The preference file " + path.string() + " has format " +
-                                           std::to_string(version) + ", newer than this build reads");
+                                           std::to_string(version_) + ", newer than this build reads");
         }
-        if (version == 0) {
-            // Unversioned: a new, empty file, or a database that is not ours.
-            if (QueryInt(db_, "SELECT count(*) FROM sqlite_schema") != 0) {
-                throw UnreadableStore("a database that holds no preferences");
-            }
-            Exec(db_, "BEGIN IMMEDIATE");
-            try {
-                Exec(db_, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
-                Exec(db_, "PRAGMA user_version=1");
-                Exec(db_, "COMMIT");
-            } catch (...) {
-                if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-                throw;
-            }
+        // Unversioned is a new, empty file, or a database that is not ours.
+        if (version_ == 0 && QueryInt(db_, "SELECT count(*) FROM sqlite_schema") != 0) {
+            throw UnreadableStore("a database that holds no preferences");
         }
+        if (version_ == kSchemaVersion) PrepareStatements();
+    }
+
+    void PrepareStatements() {
         // Our version but not our table (edited by hand, or damaged): unreadable.
         try {
             select_ = std::make_unique<Statement>(db_, "SELECT key, kind, value FROM prefs");
@@ -248,6 +244,21 @@ private:
         } catch (const PreferenceStoreException& e) {
             throw UnreadableStore(e.what());
         }
+    }
+
+    void PrepareSchema() {
+        if (version_ == 0) {
+            Exec(db_, "BEGIN IMMEDIATE");
+            try {
+                Exec(db_, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
+                Exec(db_, "PRAGMA user_version=1");
+                Exec(db_, "COMMIT");
+            } catch (...) {
+                if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+                throw;
+            }
+        }
+        if (!select_) PrepareStatements();
     }
 
     void Load(PreferenceValues& values) {
@@ -296,6 +307,7 @@ private:
     }
 
     sqlite3* db_ = nullptr;
+    std::int64_t version_ = 0;
     std::unique_ptr<Statement> select_;
     std::unique_ptr<Statement> upsert_;
     std::unique_ptr<Statement> erase_;
