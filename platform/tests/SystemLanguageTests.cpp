@@ -1,10 +1,10 @@
 #include "platform/device/SystemLanguage.h"
 
+#include "platform/tests/ScopedEnv.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
-#include <string>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -38,31 +38,7 @@ TEST(SystemLanguageTests, LocaleTextsGiveTheEngineNames) {
     }
 }
 
-// Sets or clears an environment variable for one test and puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) {
-            setenv(name, value, 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    ~ScopedEnv() {
-        if (old_) {
-            setenv(name_, old_->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using testing::ScopedEnv;
 
 TEST(SystemLanguageTests, CurrentReadsLcAllThenLcMessagesThenLang) {
     ScopedEnv all("LC_ALL", nullptr);
