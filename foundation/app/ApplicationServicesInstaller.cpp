@@ -7,7 +7,8 @@
 
 namespace foundation::ApplicationServicesInstaller {
 
-void RegisterApplicationServices(engine::di::ContainerBuilder& builder, [[maybe_unused]] engine::Transform* rootTransform) {
+void RegisterApplicationServices(engine::di::ContainerBuilder& builder,
+                                 [[maybe_unused]] engine::Transform* rootTransform) {
     // GAP (scene objects): MinimizeAppService, a component on a new scene object under
     // rootTransform, Singleton, as itself.
     // GAP (scene objects, player-data store): a build callback resolving MinimizeAppService,

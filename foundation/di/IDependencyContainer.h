@@ -42,6 +42,7 @@ public:
     // A new object of `type`, which need not be registered but must be injectable by key. Each
     // constructor parameter takes the first extra argument that fits it, else is resolved.
     virtual std::shared_ptr<void> Instantiate(engine::TypeKey type, std::vector<Parameter> extraArgs = {}) = 0;
+    // T becomes injectable by key on first use, so its injector is made once.
     template <class T>
     std::shared_ptr<T> Instantiate(std::vector<Parameter> extraArgs = {}) {
         auto& injectables = engine::di::InjectableRegistry::Global();

@@ -18,7 +18,8 @@ public:
 
     // Not explicit, so that `container.Instantiate<T>({log, bus})` reads naturally.
     template <class T>
-    Parameter(std::shared_ptr<T> value) : engine::di::Parameter(std::move(value)) {} // NOLINT(google-explicit-constructor)
+    Parameter(std::shared_ptr<T> value) // NOLINT(google-explicit-constructor)
+        : engine::di::Parameter(std::move(value)) {}
 
     Parameter(std::shared_ptr<void> value, engine::TypeKey type) : engine::di::Parameter(std::move(value), type) {}
 };

@@ -61,7 +61,8 @@ TEST_F(ContainerTests, AProjectSingletonIsInitialisedOnceWhileEachScopeInitialis
     auto singletonCount = std::make_shared<InitCounter>();
     auto scopedCount = std::make_shared<InitCounter>();
     auto project = BuildProject([&](engine::di::ContainerBuilder& builder) {
-        builder.Register<ProjectWide>([&] { return std::make_shared<ProjectWide>(singletonCount); }, Lifetime::Singleton)
+        builder
+            .Register<ProjectWide>([&] { return std::make_shared<ProjectWide>(singletonCount); }, Lifetime::Singleton)
             .As<IInitializable>();
         builder.Register<PerScope>([&] { return std::make_shared<PerScope>(scopedCount); }, Lifetime::Scoped)
             .As<IInitializable>();
@@ -205,7 +206,8 @@ TEST_F(ContainerTests, ExtraArgumentsFillEveryParameterTheyFitTheEarlierWinning)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto typed = container->Instantiate<Needs>(c.arguments);
-        auto byType = std::static_pointer_cast<Needs>(container->Instantiate(engine::TypeKey::Of<Needs>(), c.arguments));
+        auto byType =
+            std::static_pointer_cast<Needs>(container->Instantiate(engine::TypeKey::Of<Needs>(), c.arguments));
         for (const auto& made : {typed, byType}) {
             EXPECT_EQ(made->foo.get(), c.foo);
             EXPECT_EQ(made->bar.get(), c.bar);
@@ -235,6 +237,31 @@ TEST_F(ContainerTests, InjectCallsConstructWithTheScopesServices) {
     // The scene's own bus, not the project's.
     EXPECT_EQ(view.bus, scene->Container()->Resolve<SignalBus>());
     EXPECT_NE(view.bus, project->Resolve<SignalBus>());
+}
+
+struct Eager {
+    using Dependencies = engine::di::Deps<InitCounter>;
+    explicit Eager(std::shared_ptr<InitCounter> counter) { ++counter->count; }
+};
+
+TEST_F(ContainerTests, AutoResolveMakesTheObjectWhenTheContainerIsBuilt) {
+    auto made = std::make_shared<InitCounter>();
+    engine::di::ContainerBuilder builder;
+    builder.RegisterInstance(made);
+    builder.Register<Eager>(Lifetime::Singleton);
+    ContainerExtensions::AutoResolve<Eager>(builder);
+    EXPECT_EQ(made->count, 0);
+    auto scope = builder.Build();
+    EXPECT_EQ(made->count, 1);
+}
+
+TEST_F(ContainerTests, AWrapperDoesNotKeepItsScopeAlive) {
+    auto project = BuildProject();
+    auto container = project->Resolve<IDependencyContainer>();
+    std::weak_ptr<engine::di::LifetimeScope> watched = project;
+    project.reset();
+    EXPECT_TRUE(watched.expired());
+    EXPECT_THROW(container->Resolve<ILogService>(), engine::ObjectDisposedException);
 }
 
 // --- resources and templates ------------------------------------------------------------------------
