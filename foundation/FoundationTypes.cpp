@@ -1,0 +1,63 @@
+#include "foundation/FoundationTypes.h"
+
+#include "engine/di/EntryPoints.h"
+#include "engine/di/InjectableRegistry.h"
+#include "foundation/app/ApplicationPauseSignal.h"
+#include "foundation/app/ApplicationQuitSignal.h"
+#include "foundation/app/UpdateTimeAfterFocusSignal.h"
+#include "foundation/config/IGameConfig.h"
+#include "foundation/config/VuskConfig.h"
+#include "foundation/di/ContainerAdapter.h"
+#include "foundation/di/ContainerWrapper.h"
+#include "foundation/di/IDependencyContainer.h"
+#include "foundation/di/IFixedTickable.h"
+#include "foundation/di/IInitializable.h"
+#include "foundation/di/ILateDisposable.h"
+#include "foundation/di/ILateTickable.h"
+#include "foundation/di/IPrefabInstantiator.h"
+#include "foundation/di/ITickable.h"
+#include "foundation/di/SceneScope.h"
+#include "foundation/di/UserDataLoadedSignal.h"
+#include "foundation/log/ILogService.h"
+#include "foundation/log/LogService.h"
+#include "foundation/signals/SignalBus.h"
+
+namespace foundation {
+
+void RegisterTypes(engine::TypeRegistry& registry) {
+    auto module = registry.Module("foundation");
+
+    module.Interface<IDependencyContainer>("IDependencyContainer", "Corvale.IDependencyContainer");
+    module.Interface<IPrefabInstantiator>("IPrefabInstantiator", "Corvale.IPrefabInstantiator");
+    module.Interface<IInitializable>("IInitializable", "Corvale.IInitializable");
+    module.Interface<ITickable>("ITickable", "Corvale.ITickable");
+    module.Interface<ILateTickable>("ILateTickable", "Corvale.ILateTickable");
+    module.Interface<IFixedTickable>("IFixedTickable", "Corvale.IFixedTickable");
+    module.Interface<ILateDisposable>("ILateDisposable", "Corvale.ILateDisposable");
+    module.Class<ContainerWrapper>("ContainerWrapper", "Corvale.ContainerWrapper").Interface<IDependencyContainer>();
+    module.Class<ContainerAdapter>("ContainerAdapter", "Corvale.ContainerAdapter")
+        .Interface<engine::di::IStartable, engine::di::ITickable, engine::di::ILateTickable,
+                   engine::di::IFixedTickable, engine::di::IDisposable>();
+    module.Class<SceneScope>("SceneScope", "Corvale.SceneScope");
+
+    module.Class<SignalBus>("SignalBus", "Corvale.SignalBus").Interface<ILateDisposable>();
+
+    module.Interface<ILogService>("ILogService", "Corvale.ILogService");
+    module.Class<LogService>("LogService", "Corvale.LogService").Interface<ILogService>().Factory();
+
+    module.Interface<IGameConfig>("IGameConfig", "Corvale.IGameConfig");
+    module.Class<VuskConfig>("VuskConfig", "Corvale.VuskConfig").Factory();
+
+    module.Class<UserDataLoadedSignal>("UserDataLoadedSignal", "Corvale.UserDataLoadedSignal").Factory();
+    module.Class<ApplicationPauseSignal>("ApplicationPauseSignal", "Corvale.ApplicationPauseSignal").Factory();
+    module.Class<ApplicationQuitSignal>("ApplicationQuitSignal", "Corvale.ApplicationQuitSignal").Factory();
+    module.Class<UpdateTimeAfterFocusSignal>("UpdateTimeAfterFocusSignal", "Corvale.UpdateTimeAfterFocusSignal")
+        .Factory();
+
+    engine::di::Injectable<ContainerWrapper>();
+    engine::di::Injectable<ContainerAdapter>();
+    engine::di::Injectable<SignalBus>();
+    engine::di::Injectable<LogService>();
+}
+
+} // namespace foundation

@@ -1,0 +1,46 @@
+#include "foundation/di/CorvaleInstaller.h"
+
+#include "engine/di/Lifetime.h"
+#include "foundation/app/ApplicationServicesInstaller.h"
+#include "foundation/config/VuskConfig.h"
+#include "foundation/di/ContainerAdapter.h"
+#include "foundation/di/ContainerWrapper.h"
+#include "foundation/di/UserDataLoadedSignal.h"
+#include "foundation/log/LogService.h"
+#include "foundation/signals/SignalBusInstaller.h"
+
+namespace foundation::CorvaleInstaller {
+
+using engine::di::Lifetime;
+
+void RegisterCorvale(engine::di::ContainerBuilder& builder, engine::Transform* rootTransform) {
+    // 1-2. Scoped: each scope resolves its own wrapper over its own resolver, and runs its own
+    // adapter over its own lifecycle objects.
+    builder.Register<ContainerWrapper>(Lifetime::Scoped).AsImplementedInterfaces();
+    builder.Register<ContainerAdapter>(Lifetime::Scoped).AsImplementedInterfaces();
+    // 3.
+    SignalBusInstaller::RegisterSignalBus(builder);
+    // 4. GAP: BlueprintsInstaller::RegisterBlueprints (data tables).
+    // 5. GAP: ScreenManagerInstaller::RegisterScreenManager (screen framework).
+    // 6. Its scene-object steps are still gaps; it declares the application signals.
+    ApplicationServicesInstaller::RegisterApplicationServices(builder, rootTransform);
+    // 7. GAP: GameQueueActionInstaller::RegisterGameQueueActionService (queued screen actions).
+    // 8. Loaded now: an absent asset fails the configuration of the project scope.
+    builder.RegisterInstance(VuskConfig::Load()).AsSelf();
+    // 9. GAP: GameAssets, Singleton, under its interfaces (IGameAssets).
+    // 10. GAP: ObjectPoolManager, Singleton, as itself.
+    // 11. GAP: AudioService, Singleton, under its interfaces (IAudioService, IInitializable,
+    //     disposable).
+    // 12.
+    builder.Register<LogService>(Lifetime::Singleton).AsImplementedInterfaces();
+    // 13. GAP: HandleLocalUserDataServices, Singleton, under its interfaces (IHandleUserDataServices).
+    // 14. GAP: LoadImageHelper, Singleton, as itself.
+    // 15. GAP: Fps, the frame-rate overlay, a component on a new scene object under rootTransform,
+    //     Singleton, as itself.
+    // 16. GAP: a build callback resolving Fps (ContainerExtensions::AutoResolve<Fps>), so the
+    //     overlay exists from the start.
+    // 17.
+    SignalBusInstaller::DeclareSignal<UserDataLoadedSignal>(builder);
+}
+
+} // namespace foundation::CorvaleInstaller
