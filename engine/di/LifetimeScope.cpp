@@ -259,6 +259,10 @@ std::shared_ptr<void> LifetimeScope::ResolveDependency(TypeKey type) {
         }
         throw InvalidOperationException(message);
     }
+    return ResolveFound(found);
+}
+
+std::shared_ptr<void> LifetimeScope::ResolveFound(const Found& found) {
     return Registration::Aim(GetOrCreate(*found.registration, *found.owner), *found.binding);
 }
 
@@ -334,12 +338,17 @@ std::vector<std::shared_ptr<void>> LifetimeScope::ResolveAll(TypeKey type) {
 
 bool LifetimeScope::TryResolve(TypeKey type, std::shared_ptr<void>& out) {
     ThrowIfDisposed();
+    if (type == TypeKey::Of<IObjectResolver>()) {
+        out = ResolveDependency(type);
+        return true;
+    }
+    // One lookup: the signal bus resolves its broker this way on every fire.
     Found found;
-    if (type != TypeKey::Of<IObjectResolver>() && !FindBinding(type, found)) {
+    if (!FindBinding(type, found)) {
         out.reset();
         return false;
     }
-    out = ResolveDependency(type);
+    out = ResolveFound(found);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "engine/di/ContainerBuilder.h"
 #include "engine/di/EntryPoints.h"
 #include "engine/di/IObjectResolver.h"
@@ -33,7 +35,9 @@ namespace engine::di {
 // A parent holds its children weakly and a child holds its parent, so a scope lives while a child
 // lives. Objects the scope made get a non-owning handle when they ask for IObjectResolver.
 //
-// Main thread only.
+// Main thread only, with one exception: resolving a ready instance (RegisterInstance) reads only
+// tables fixed at build, so it is safe from any thread while the scope lives. The signal bus relies
+// on it to fire from workers.
 class LifetimeScope : public IObjectResolver, public std::enable_shared_from_this<LifetimeScope> {
 public:
     ~LifetimeScope() override;
@@ -55,7 +59,7 @@ public:
     std::shared_ptr<LifetimeScope> CreateChild(std::function<void(ContainerBuilder&)> configure = {}) override;
     void Dispose() override;
 
-    bool IsDisposed() const noexcept { return disposed_; }
+    bool IsDisposed() const noexcept { return disposed_.load(std::memory_order_acquire); }
 
     // One frame's worth of each entry point, as the runtime's phases call them.
     void Tick();
@@ -87,6 +91,7 @@ private:
     void ThrowIfDisposed() const;
     bool FindBinding(TypeKey service, Found& found) const;
     std::shared_ptr<void> ResolveDependency(TypeKey type);
+    std::shared_ptr<void> ResolveFound(const Found& found);
     std::vector<std::shared_ptr<void>> ResolveCollection(TypeKey type, bool withInstances);
     std::shared_ptr<void> GetOrCreate(const Registration& registration, LifetimeScope& owner);
     void Track(const std::shared_ptr<void>& object, DisposableCast asDisposable, TypeKey type);
@@ -110,7 +115,8 @@ private:
     std::vector<std::shared_ptr<IFixedTickable>> fixedTickables_;
     std::vector<std::shared_ptr<IDisposable>> disposeEntries_;
     std::vector<PhaseHandle> phaseHandles_;
-    bool disposed_ = false;
+    // Read by resolutions of ready instances, which may come from worker threads.
+    std::atomic<bool> disposed_{false};
 };
 
 } // namespace engine::di

@@ -19,13 +19,16 @@ public:
 
     template <class T>
     static TypeKey Of() {
-        return TypeKey(typeid(T));
+        // The name hash is computed once per type: keys are hashed on every container lookup.
+        static const std::size_t hash = typeid(T).hash_code();
+        return TypeKey(typeid(T), hash);
     }
 
     // The dynamic type of a polymorphic object (its most-derived class); the static type otherwise.
     template <class T>
     static TypeKey OfInstance(const T& instance) {
-        return TypeKey(typeid(instance));
+        const std::type_info& info = typeid(instance);
+        return TypeKey(info, info.hash_code());
     }
 
     bool IsEmpty() const noexcept { return info_ == nullptr; }
@@ -37,7 +40,7 @@ public:
     // The compiler's name, whether registered or not.
     std::string NativeName() const;
 
-    std::size_t Hash() const noexcept { return info_ != nullptr ? info_->hash_code() : 0; }
+    std::size_t Hash() const noexcept { return hash_; }
 
     friend bool operator==(const TypeKey& a, const TypeKey& b) noexcept {
         if (a.info_ == b.info_) return true;
@@ -51,9 +54,10 @@ public:
     }
 
 private:
-    explicit TypeKey(const std::type_info& info) : info_(&info) {}
+    TypeKey(const std::type_info& info, std::size_t hash) : info_(&info), hash_(hash) {}
 
     const std::type_info* info_ = nullptr;
+    std::size_t hash_ = 0;
 };
 
 } // namespace engine

@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace foundation {
@@ -264,6 +266,33 @@ TEST_F(SignalBusTests, ASignalDeclaredInTheProjectReachesTheHandlersOfEveryScope
     EXPECT_EQ(listener.levels, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(inFirst.levels, (std::vector<int>{1, 2}));
     EXPECT_EQ(inSecond.levels, (std::vector<int>{1, 2, 3}));
+}
+
+// The tables' read-progress signal is fired from workers while the main thread goes on
+// subscribing and unsubscribing through the same bus.
+TEST_F(SignalBusTests, WorkersFireWhileTheMainThreadSubscribes) {
+    std::atomic<int> delivered{0};
+    std::atomic<bool> stop{false};
+    struct Counter {
+        std::atomic<int>* delivered;
+        void OnLevel(const LevelStartedSignal& signal) { *delivered += signal.level; }
+    };
+    std::vector<std::thread> workers;
+    for (int i = 0; i < 4; ++i) {
+        workers.emplace_back([&] {
+            while (!stop.load()) bus->Fire(LevelStartedSignal{1});
+        });
+    }
+    std::vector<Counter> counters(50, Counter{&delivered});
+    for (auto& counter : counters) {
+        auto handler = Callback<LevelStartedSignal>::Bind(&counter, &Counter::OnLevel, "OnLevel");
+        bus->Subscribe<LevelStartedSignal>(handler);
+        bus->Fire(LevelStartedSignal{1});
+        bus->Unsubscribe<LevelStartedSignal>(handler);
+    }
+    stop = true;
+    for (auto& worker : workers) worker.join();
+    EXPECT_GE(delivered.load(), 50);
 }
 
 } // namespace
