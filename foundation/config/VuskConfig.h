@@ -46,6 +46,14 @@ public:
         return nullptr;
     }
 
+    // GetGameConfig, but a default-constructed T when there is none (the line is still logged):
+    // registrations that hand the object to services must not hand out null.
+    template <class T>
+    std::shared_ptr<T> GetGameConfigOrDefault() const {
+        auto config = GetGameConfig<T>();
+        return config ? config : std::make_shared<T>();
+    }
+
     template <class T>
     bool HasGameConfig() const {
         return HasGameConfig(engine::TypeKey::Of<T>());

@@ -73,6 +73,16 @@ TEST_F(VuskConfigTests, AnEmptyListHasNoIndex) {
     EXPECT_EQ(log.Count("Don't find any game config with type = StatsConfig"), 1u);
 }
 
+TEST_F(VuskConfigTests, AMissingConfigCanFallBackToADefaultOne) {
+    auto config = Read(R"({"gameConfigs": [{"type": "StatsConfig", "data": {"enabled": true}}]})");
+    engine::LogCapture log;
+    auto tables = config->GetGameConfigOrDefault<TablesConfig>();
+    ASSERT_NE(tables, nullptr);
+    EXPECT_EQ(tables->version, "1.0");
+    EXPECT_TRUE(log.Contains("Don't find any game config with type = TablesConfig"));
+    EXPECT_TRUE(config->GetGameConfigOrDefault<StatsConfig>()->enabled);
+}
+
 TEST_F(VuskConfigTests, TwoConfigsOfOneTypeFailTheRefresh) {
     EXPECT_THROW(Read(R"({"gameConfigs": [{"type": "StatsConfig"}, {"type": "StatsConfig"}]})"),
                  engine::ArgumentException);
