@@ -1,6 +1,14 @@
-// The game runner. For now it boots the engine's runtime and shows the frame loop: one line per
-// phase with the frame's time and delta. --headless steps a manual clock instead of waiting.
+// The game runner. For now it boots the engine's runtime and the project-wide scope of the
+// foundation, and shows the frame loop: one line per phase with the frame's time and delta.
+// --headless steps a manual clock instead of waiting.
+#include "engine/di/ContainerBuilder.h"
+#include "engine/di/LifetimeScope.h"
 #include "engine/log/Log.h"
+#include "engine/types/TypeRegistry.h"
+#include "foundation/FoundationTypes.h"
+#include "foundation/config/VuskConfig.h"
+#include "foundation/di/CorvaleInstaller.h"
+#include "foundation/log/ILogService.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
@@ -62,6 +70,16 @@ int main(int argc, char** argv) {
 
     engine::Runtime runtime(clock);
     runtime.SetTargetFrameRate(60);
+
+    // Modules register their types in build order, then the project-wide scope composes them.
+    foundation::RegisterTypes(engine::TypeRegistry::Global());
+    engine::di::ContainerBuilder builder;
+    foundation::CorvaleInstaller::RegisterCorvale(builder, nullptr);
+    auto project = builder.Build();
+    project->Resolve<foundation::ILogService>()->Log("game: project scope built, config version " +
+                                                         project->Resolve<foundation::VuskConfig>()->ConfigVersion(),
+                                                     foundation::LogLevel::LOG);
+
     std::vector<engine::PhaseHandle> handles;
     for (auto phase : {engine::FramePhase::Input, engine::FramePhase::FixedUpdate, engine::FramePhase::Update,
                        engine::FramePhase::LateUpdate, engine::FramePhase::EndOfFrame}) {
@@ -81,6 +99,7 @@ int main(int argc, char** argv) {
     } else {
         runtime.Run([&] { return runtime.FrameCount() >= options.frames; });
     }
+    project->Dispose();
     std::fflush(stdout);
     return 0;
 }
