@@ -86,7 +86,9 @@ TEST(SceneLifecycleTests, HooksRunInTheEngineOrder) {
          [](SceneFixture& f, Log& log) {
              auto* a = SceneObject::Create("A")->AddComponent<Recorder>("a", &log);
              auto* b = SceneObject::Create("B")->AddComponent<Recorder>("b", &log);
-             a->onUpdate = [b](Recorder&) { Object::Destroy(b->GetSceneObject()); };
+             a->onUpdate = [b = Ref<Recorder>(b)](Recorder&) {
+                 if (b) Object::Destroy(b->GetSceneObject());
+             };
              log.clear();
              Frame(f, log);
              Frame(f, log);

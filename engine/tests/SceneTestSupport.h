@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/testing/TestRuntime.h"
@@ -37,11 +38,12 @@ protected:
     }
     void Update() override {
         Write("Update");
-        if (onUpdate) onUpdate(*this);
+        // A copy: the action may replace itself.
+        if (auto action = onUpdate) action(*this);
     }
     void LateUpdate() override {
         Write("LateUpdate");
-        if (onLateUpdate) onLateUpdate(*this);
+        if (auto action = onLateUpdate) action(*this);
     }
     void OnDisable() override { Write("OnDisable"); }
     void OnDestroy() override { Write("OnDestroy"); }

@@ -143,8 +143,8 @@ TEST(TransformTests, HierarchyOrderFindAndCycles) {
 }
 
 TEST(TransformTests, ReparentingUpdatesActiveInHierarchy) {
-    scenetest::SceneFixture f;
     std::vector<std::string> log;
+    scenetest::SceneFixture f;
     auto* inactive = SceneObject::Create("Inactive");
     inactive->SetActive(false);
     auto* child = SceneObject::Create("Child");
