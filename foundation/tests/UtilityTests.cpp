@@ -4,7 +4,12 @@
 
 #include "engine/log/LogCapture.h"
 #include "engine/runtime/Clock.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/testing/LocaleScope.h"
+#include "engine/testing/TestRuntime.h"
+#include "foundation/extensions/ExtensionMethod.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +128,16 @@ class SnakeCaseTests : public engine::testing::LocaleTest {};
 TEST_P(SnakeCaseTests, ToSnakeCase) { ExpectSnakeCaseTable(); }
 
 INSTANTIATE_TEST_SUITE_P(Locales, SnakeCaseTests, ::testing::ValuesIn(engine::testing::kTestLocales));
+
+TEST(ExtensionMethodTests, PathRunsFromTheRootWithoutALeadingSeparator) {
+    engine::testing::TestRuntime rt;
+    engine::SceneManager scenes(rt.GetRuntime());
+    auto* canvas = engine::SceneObject::Create("Canvas");
+    auto* content = engine::SceneObject::Create("Content", canvas);
+    auto* item = engine::SceneObject::Create("Item", content);
+    EXPECT_EQ(ExtensionMethod::Path(*item), "Canvas/Content/Item");
+    EXPECT_EQ(ExtensionMethod::GetPath(*canvas->GetTransform()), "Canvas");
+}
 
 } // namespace
 } // namespace foundation
