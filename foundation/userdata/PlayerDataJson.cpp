@@ -90,9 +90,15 @@ struct ExactHandler {
         number.append(s.data(), s.size());
         return true;
     }
-    bool on_int64(std::int64_t i, boost::json::string_view, boost::json::error_code&) {
+    bool on_int64(std::int64_t i, boost::json::string_view s, boost::json::error_code&) {
+        // "-0" is how a negative zero float is written; as an integer it would lose its sign.
+        const bool negativeZero = i == 0 && (number.empty() ? s.starts_with('-') : number.front() == '-');
         number.clear();
-        stack.push_int64(i);
+        if (negativeZero) {
+            stack.push_double(-0.0);
+        } else {
+            stack.push_int64(i);
+        }
         return true;
     }
     bool on_uint64(std::uint64_t u, boost::json::string_view, boost::json::error_code&) {
