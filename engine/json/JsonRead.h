@@ -29,12 +29,14 @@ T Read(const boost::json::value& json, const std::string& path = "$") {
     return value;
 }
 
-// Parses text; malformed JSON is a FormatException with the parser's reason.
-boost::json::value Parse(std::string_view text);
+// Parses text; malformed JSON (or nesting deeper than maxDepth) is a FormatException with the
+// parser's reason. Doubles are read exactly from their text ("-0" keeps its sign).
+boost::json::value Parse(std::string_view text, std::size_t maxDepth = 64);
+
+// The error for a JSON value of the wrong kind: "JSON value at <path> is not <expected>."
+[[noreturn]] void ThrowWrongKind(const std::string& path, std::string_view expected);
 
 namespace detail {
-
-[[noreturn]] void ThrowWrongKind(const std::string& path, std::string_view expected);
 
 template <class T>
 struct IsVector : std::false_type {};
@@ -72,7 +74,7 @@ N ReadNumber(const boost::json::value& json, const std::string& path) {
 template <class T>
 void Read(const boost::json::value& json, T& target, const std::string& path) {
     if constexpr (std::is_same_v<T, bool>) {
-        if (!json.is_bool()) detail::ThrowWrongKind(path, "a boolean");
+        if (!json.is_bool()) ThrowWrongKind(path, "a boolean");
         target = json.get_bool();
     } else if constexpr (std::is_enum_v<T>) {
         // Enumerations are stored as numbers.
@@ -80,10 +82,10 @@ void Read(const boost::json::value& json, T& target, const std::string& path) {
     } else if constexpr (std::is_arithmetic_v<T>) {
         target = detail::ReadNumber<T>(json, path);
     } else if constexpr (std::is_same_v<T, std::string>) {
-        if (!json.is_string()) detail::ThrowWrongKind(path, "a string");
+        if (!json.is_string()) ThrowWrongKind(path, "a string");
         target = std::string(json.get_string());
     } else if constexpr (detail::IsVector<T>::value) {
-        if (!json.is_array()) detail::ThrowWrongKind(path, "an array");
+        if (!json.is_array()) ThrowWrongKind(path, "an array");
         const auto& array = json.get_array();
         T result;
         result.reserve(array.size());
@@ -95,7 +97,7 @@ void Read(const boost::json::value& json, T& target, const std::string& path) {
         target = std::move(result);
     } else {
         static_assert(IsDescribedClass<T>, "json::Read: T needs a Boost.Describe description");
-        if (!json.is_object()) detail::ThrowWrongKind(path, "an object");
+        if (!json.is_object()) ThrowWrongKind(path, "an object");
         const auto& object = json.get_object();
         ForEachField(target, [&](std::string_view name, auto& field) {
             if (const auto* member = object.if_contains(name)) {

@@ -1,7 +1,12 @@
 #include "engine/json/JsonRead.h"
 
+#include "engine/core/Random.h"
+#include "engine/text/Format.h"
+
 #include <boost/describe/class.hpp>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -63,6 +68,28 @@ TEST(JsonReadTests, WrongKindsNameTheFieldPath) {
             EXPECT_STREQ(e.what(), c.message) << c.json;
         }
     }
+}
+
+TEST(JsonReadTests, DoublesReadBackBitForBit) {
+    Random random(7);
+    std::string text = "[";
+    std::vector<double> written;
+    for (int i = 0; i < 2000; ++i) {
+        const double value = (random.NextDouble() - 0.5) * std::pow(10.0, random.Range(-30, 30));
+        written.push_back(value);
+        text += (i ? "," : "") + ToString(value);
+    }
+    text += "]";
+    const auto array = json::Parse(text).get_array();
+    ASSERT_EQ(array.size(), written.size());
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        EXPECT_EQ(array[i].to_number<double>(), written[i]) << ToString(written[i]);
+    }
+}
+
+TEST(JsonReadTests, NestingBeyondTheLimitIsRefused) {
+    EXPECT_THROW(json::Parse(std::string(100, '[') + std::string(100, ']')), FormatException);
+    EXPECT_NO_THROW(json::Parse(std::string(100, '[') + std::string(100, ']'), 128));
 }
 
 TEST(JsonReadTests, MalformedTextIsAFormatException) {
