@@ -4,6 +4,7 @@
 #include "engine/di/ContainerBuilder.h"
 #include "engine/di/LifetimeScope.h"
 #include "engine/log/Log.h"
+#include "engine/scene/SceneTypes.h"
 #include "engine/types/TypeRegistry.h"
 #include "foundation/FoundationTypes.h"
 #include "foundation/config/VuskConfig.h"
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
     runtime.SetTargetFrameRate(60);
 
     // Modules register their types in build order, then the project-wide scope composes them.
+    engine::RegisterTypes(engine::TypeRegistry::Global());
     foundation::RegisterTypes(engine::TypeRegistry::Global());
     engine::di::ContainerBuilder builder;
     foundation::CorvaleInstaller::RegisterCorvale(builder, nullptr);

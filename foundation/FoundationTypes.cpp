@@ -21,6 +21,7 @@
 #include "foundation/log/ILogService.h"
 #include "foundation/log/LogService.h"
 #include "foundation/signals/SignalBus.h"
+#include "foundation/userdata/UserDataTypes.h"
 
 namespace foundation {
 
@@ -58,6 +59,8 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     engine::di::Injectable<ContainerAdapter>();
     engine::di::Injectable<SignalBus>();
     engine::di::Injectable<LogService>();
+
+    RegisterUserDataTypes(registry);
 }
 
 } // namespace foundation

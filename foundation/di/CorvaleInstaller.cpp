@@ -8,6 +8,8 @@
 #include "foundation/di/UserDataLoadedSignal.h"
 #include "foundation/log/LogService.h"
 #include "foundation/signals/SignalBusInstaller.h"
+#include "foundation/userdata/HandleLocalUserDataServices.h"
+#include "platform/prefs/PreferenceStore.h"
 
 namespace foundation::CorvaleInstaller {
 
@@ -33,7 +35,10 @@ void RegisterCorvale(engine::di::ContainerBuilder& builder, engine::Transform* r
     //     disposable).
     // 12.
     builder.Register<LogService>(Lifetime::Singleton).AsImplementedInterfaces();
-    // 13. GAP: HandleLocalUserDataServices, Singleton, under its interfaces (IHandleUserDataServices).
+    // 13. Over the device's preference store, opened on first use.
+    builder.Register<platform::IPreferenceStore>([] { return platform::PreferenceStore::Default(); },
+                                                 Lifetime::Singleton);
+    builder.Register<HandleLocalUserDataServices>(Lifetime::Singleton).AsImplementedInterfaces();
     // 14. GAP: LoadImageHelper, Singleton, as itself.
     // 15. GAP: Fps, the frame-rate overlay, a component on a new scene object under rootTransform,
     //     Singleton, as itself.

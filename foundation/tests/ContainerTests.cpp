@@ -17,6 +17,7 @@
 #include "foundation/log/ILogService.h"
 #include "foundation/signals/SignalBus.h"
 #include "foundation/tests/FoundationFixture.h"
+#include "foundation/userdata/IHandleUserDataServices.h"
 
 #include <boost/describe/class.hpp>
 #include <gtest/gtest.h>
@@ -464,6 +465,12 @@ TEST_F(ContainerTests, RegisterCorvaleBuildsAProjectScopeWithTheFoundationServic
     EXPECT_EQ(container->Resolve<ILogService>(), log);
     EXPECT_EQ(container->Resolve<SignalBus>(), bus); // Scoped: one per scope
     EXPECT_EQ(project->ResolveAll<ILateDisposable>().size(), 1u);
+
+    // The player-data store writes through the preference store.
+    auto store = project->Resolve<IHandleUserDataServices>();
+    ASSERT_NE(store, nullptr);
+    store->SaveAll().GetResult();
+    EXPECT_EQ(preferences->SaveCount(), 1);
 
     // The declared signals can be fired at once.
     EXPECT_NO_THROW(bus->Fire<UserDataLoadedSignal>());

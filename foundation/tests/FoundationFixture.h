@@ -8,6 +8,8 @@
 #include "foundation/FoundationTypes.h"
 #include "foundation/di/CorvaleInstaller.h"
 #include "foundation/di/DIExtensions.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/prefs/PreferenceStore.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +22,13 @@ namespace foundation::testing {
 // under interfaces through them) and a project scope built by the real composition root.
 class FoundationFixture : public ::testing::Test {
 protected:
-    FoundationFixture() { ResetRegistries(); }
+    FoundationFixture() {
+        ResetRegistries();
+        // The composition root's player-data store must never reach the real data directory.
+        platform::PreferenceStore::SetDefault(preferences);
+    }
     ~FoundationFixture() override {
+        platform::PreferenceStore::ResetDefault();
         DIExtensions::ResetCurrentSceneContext();
         engine::TypeRegistry::Global().Reset();
         engine::di::InjectableRegistry::Global().Reset();
@@ -44,6 +51,7 @@ protected:
     }
 
     engine::testing::TestRuntime runtime;
+    std::shared_ptr<platform::MemoryPreferenceStore> preferences = std::make_shared<platform::MemoryPreferenceStore>();
 };
 
 // A scene scope whose registrations the test gives.
