@@ -128,7 +128,11 @@ struct LoadJob {
             std::unique_lock lock(mutex);
             producedCv.wait(lock, [this] { return produced; });
         }
-        if (auto op = operation.lock()) op->Complete(result, error);
+        if (auto op = operation.lock()) op->Complete(std::move(result), std::move(error));
+        // Whichever finishing step comes second finds nothing: a released asset is not kept
+        // alive by a completion still queued.
+        result.reset();
+        error = nullptr;
     }
 };
 
