@@ -58,8 +58,9 @@ public:
 
     // Called once when the load completes, whatever its outcome; at once when it already has.
     void OnCompleted(std::function<void(const AssetHandle<void>&)> callback) const {
-        Require().OnCompleted([operation = operation_, callback = std::move(callback)] {
-            callback(AssetHandle<void>(operation));
+        // Weak: the operation holds this callback, and runs it only while alive.
+        Require().OnCompleted([operation = std::weak_ptr(operation_), callback = std::move(callback)] {
+            if (auto held = operation.lock()) callback(AssetHandle<void>(std::move(held)));
         });
     }
 
