@@ -207,10 +207,16 @@ TEST_F(GameAssetsTests, TheContainerBuildsItUnderItsInterface) {
         builder.Register<GameAssets>(engine::di::Lifetime::Singleton).AsImplementedInterfaces();
     });
     auto resolved = project->Resolve<IGameAssets>();
-    ASSERT_NE(resolved, nullptr);
+    ASSERT_NE(std::dynamic_pointer_cast<GameAssets>(resolved), nullptr);
     EXPECT_EQ(project->Resolve<IGameAssets>(), resolved);
-    EXPECT_TRUE(resolved->LoadAssetAsync<engine::TextAsset>("GameConfigs/Nothing").IsValid());
+
+    // Built by the container, it loads through the process's store.
+    std::ofstream(root_ / "Greeting.txt") << "hello";
+    engine::AssetStore::Default()->SetRoot(root_);
+    const auto text = resolved->ForceLoadAsset<engine::TextAsset>("Greeting");
     engine::AssetStore::ResetDefault();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->Text(), "hello");
 }
 
 } // namespace
