@@ -4,7 +4,6 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Exceptions.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/scene/Scene.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -159,21 +158,6 @@ std::shared_ptr<AssetStore>& DefaultStore() {
 }
 
 } // namespace
-
-Scene* SceneInstance::GetScene() const {
-    auto* manager = SceneManager::Current();
-    if (manager == nullptr || !operation || !operation->IsDone()) return nullptr;
-    for (int index = manager->SceneCount() - 1; index >= 0; --index) {
-        Scene& scene = manager->GetSceneAt(index);
-        if (scene.Name() == name) return &scene;
-    }
-    return nullptr;
-}
-
-std::shared_ptr<AsyncOperation> SceneInstance::ActivateAsync() const {
-    if (operation) operation->SetAllowSceneActivation(true);
-    return operation;
-}
 
 AssetStore::AssetStore() : root_(DefaultRoot()) {
     RegisterLoader<TextAsset>({".json", ".txt", ".csv"}, LoadText);
