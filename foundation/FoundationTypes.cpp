@@ -5,6 +5,8 @@
 #include "foundation/app/ApplicationPauseSignal.h"
 #include "foundation/app/ApplicationQuitSignal.h"
 #include "foundation/app/UpdateTimeAfterFocusSignal.h"
+#include "foundation/assets/GameAssets.h"
+#include "foundation/assets/IGameAssets.h"
 #include "foundation/config/IGameConfig.h"
 #include "foundation/config/VuskConfig.h"
 #include "foundation/di/ContainerAdapter.h"
@@ -46,6 +48,9 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     module.Interface<ILogService>("ILogService", "Corvale.ILogService");
     module.Class<LogService>("LogService", "Corvale.LogService").Interface<ILogService>().Factory();
 
+    module.Interface<IGameAssets>("IGameAssets", "Corvale.IGameAssets");
+    module.Class<GameAssets>("GameAssets", "Corvale.GameAssets").Interface<IGameAssets>();
+
     module.Interface<IGameConfig>("IGameConfig", "Corvale.IGameConfig");
     module.Class<VuskConfig>("VuskConfig", "Corvale.VuskConfig").Factory();
 
@@ -59,6 +64,7 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     engine::di::Injectable<ContainerAdapter>();
     engine::di::Injectable<SignalBus>();
     engine::di::Injectable<LogService>();
+    engine::di::Injectable<GameAssets>();
 
     RegisterUserDataTypes(registry);
 }

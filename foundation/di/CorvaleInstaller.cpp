@@ -2,6 +2,7 @@
 
 #include "engine/di/Lifetime.h"
 #include "foundation/app/ApplicationServicesInstaller.h"
+#include "foundation/assets/GameAssets.h"
 #include "foundation/config/VuskConfig.h"
 #include "foundation/di/ContainerAdapter.h"
 #include "foundation/di/ContainerWrapper.h"
@@ -29,7 +30,8 @@ void RegisterCorvale(engine::di::ContainerBuilder& builder, engine::Transform* r
     // 7. GAP: GameQueueActionInstaller::RegisterGameQueueActionService (queued screen actions).
     // 8. Loaded now: an absent asset fails the configuration of the project scope.
     builder.RegisterInstance(VuskConfig::Load()).AsSelf();
-    // 9. GAP: GameAssets, Singleton, under its interfaces (IGameAssets).
+    // 9.
+    builder.Register<GameAssets>(Lifetime::Singleton).AsImplementedInterfaces();
     // 10. GAP: ObjectPoolManager, Singleton, as itself.
     // 11. GAP: AudioService, Singleton, under its interfaces (IAudioService, IInitializable,
     //     disposable).

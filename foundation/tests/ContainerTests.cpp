@@ -4,6 +4,7 @@
 #include "foundation/app/ApplicationPauseSignal.h"
 #include "foundation/app/ApplicationQuitSignal.h"
 #include "foundation/app/UpdateTimeAfterFocusSignal.h"
+#include "foundation/assets/IGameAssets.h"
 #include "foundation/config/VuskConfig.h"
 #include "foundation/di/ContainerExtensions.h"
 #include "foundation/di/ContainerUtils.h"
@@ -465,6 +466,8 @@ TEST_F(ContainerTests, RegisterCorvaleBuildsAProjectScopeWithTheFoundationServic
     EXPECT_EQ(container->Resolve<ILogService>(), log);
     EXPECT_EQ(container->Resolve<SignalBus>(), bus); // Scoped: one per scope
     EXPECT_EQ(project->ResolveAll<ILateDisposable>().size(), 1u);
+
+    EXPECT_NE(project->Resolve<IGameAssets>(), nullptr);
 
     // The player-data store writes through the preference store.
     auto store = project->Resolve<IHandleUserDataServices>();
