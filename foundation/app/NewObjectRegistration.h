@@ -12,6 +12,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
