@@ -4,6 +4,9 @@
 #include "engine/di/InjectableRegistry.h"
 #include "foundation/app/ApplicationPauseSignal.h"
 #include "foundation/app/ApplicationQuitSignal.h"
+#include "foundation/app/DetectRotateOrientation.h"
+#include "foundation/app/Fps.h"
+#include "foundation/app/MinimizeAppService.h"
 #include "foundation/app/UpdateTimeAfterFocusSignal.h"
 #include "foundation/assets/GameAssets.h"
 #include "foundation/assets/IGameAssets.h"
@@ -59,6 +62,13 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     module.Class<ApplicationQuitSignal>("ApplicationQuitSignal", "Corvale.ApplicationQuitSignal").Factory();
     module.Class<UpdateTimeAfterFocusSignal>("UpdateTimeAfterFocusSignal", "Corvale.UpdateTimeAfterFocusSignal")
         .Factory();
+    module.Class<MinimizeAppService>("MinimizeAppService", "Corvale.MinimizeAppService")
+        .Base<engine::Component>()
+        .Factory();
+    module.Class<DetectRotateOrientation>("DetectRotateOrientation", "Corvale.DetectRotateOrientation")
+        .Base<engine::Component>()
+        .Factory();
+    module.Class<Fps>("Fps", "Corvale.Fps").Base<engine::Component>().Factory();
 
     engine::di::Injectable<ContainerWrapper>();
     engine::di::Injectable<ContainerAdapter>();

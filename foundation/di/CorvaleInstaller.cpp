@@ -2,6 +2,8 @@
 
 #include "engine/di/Lifetime.h"
 #include "foundation/app/ApplicationServicesInstaller.h"
+#include "foundation/app/Fps.h"
+#include "foundation/app/NewObjectRegistration.h"
 #include "foundation/assets/GameAssets.h"
 #include "foundation/config/VuskConfig.h"
 #include "foundation/di/ContainerAdapter.h"
@@ -25,7 +27,7 @@ void RegisterCorvale(engine::di::ContainerBuilder& builder, engine::Transform* r
     SignalBusInstaller::RegisterSignalBus(builder);
     // 4. GAP: BlueprintsInstaller::RegisterBlueprints (data tables).
     // 5. GAP: ScreenManagerInstaller::RegisterScreenManager (screen framework).
-    // 6. Its scene-object steps are still gaps; it declares the application signals.
+    // 6.
     ApplicationServicesInstaller::RegisterApplicationServices(builder, rootTransform);
     // 7. GAP: GameQueueActionInstaller::RegisterGameQueueActionService (queued screen actions).
     // 8. Loaded now: an absent asset fails the configuration of the project scope.
@@ -42,10 +44,10 @@ void RegisterCorvale(engine::di::ContainerBuilder& builder, engine::Transform* r
                                                  Lifetime::Singleton);
     builder.Register<HandleLocalUserDataServices>(Lifetime::Singleton).AsImplementedInterfaces();
     // 14. GAP: LoadImageHelper, Singleton, as itself.
-    // 15. GAP: Fps, the frame-rate overlay, a component on a new scene object under rootTransform,
-    //     Singleton, as itself.
-    // 16. GAP: a build callback resolving Fps (ContainerExtensions::AutoResolve<Fps>), so the
-    //     overlay exists from the start.
+    // 15.
+    NewObjectRegistration::Register<Fps>(builder, rootTransform, "Fps", Lifetime::Singleton).AsSelf();
+    // 16. So the overlay exists from the start.
+    NewObjectRegistration::AutoResolve<Fps>(builder);
     // 17.
     SignalBusInstaller::DeclareSignal<UserDataLoadedSignal>(builder);
 }
