@@ -1,9 +1,14 @@
-// The game runner. For now it boots the engine's runtime and the project-wide scope of the
-// foundation, and shows the frame loop: one line per phase with the frame's time and delta.
+// The game runner. For now it boots the engine's runtime, scenes and overlay and the project-wide
+// scope of the foundation, shows the frame loop (one line per phase with the frame's time and
+// delta) and quits as the device would, saving the player's data.
 // --headless steps a manual clock instead of waiting.
+#include "engine/app/ApplicationEvents.h"
+#include "engine/app/Overlay.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/di/LifetimeScope.h"
 #include "engine/log/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneTypes.h"
 #include "engine/types/TypeRegistry.h"
 #include "foundation/FoundationTypes.h"
@@ -71,12 +76,17 @@ int main(int argc, char** argv) {
 
     engine::Runtime runtime(clock);
     runtime.SetTargetFrameRate(60);
+    engine::SceneManager scenes(runtime);
+    engine::Overlay overlay(runtime);
 
     // Modules register their types in build order, then the project-wide scope composes them.
     engine::RegisterTypes(engine::TypeRegistry::Global());
     foundation::RegisterTypes(engine::TypeRegistry::Global());
+    // The project scope's own object: what the foundation puts on new objects lives under it.
+    auto* projectObject = engine::SceneObject::Create("ProjectLifetimeScope");
+    engine::Object::DontDestroyOnLoad(projectObject);
     engine::di::ContainerBuilder builder;
-    foundation::CorvaleInstaller::RegisterCorvale(builder, nullptr);
+    foundation::CorvaleInstaller::RegisterCorvale(builder, projectObject->GetTransform());
     auto project = builder.Build();
     project->Resolve<foundation::ILogService>()->Log("game: project scope built, config version " +
                                                          project->Resolve<foundation::VuskConfig>()->ConfigVersion(),
@@ -101,6 +111,8 @@ int main(int argc, char** argv) {
     } else {
         runtime.Run([&] { return runtime.FrameCount() >= options.frames; });
     }
+    // Quitting saves the player's data before anything is torn down.
+    engine::ApplicationEvents::RaiseQuit();
     project->Dispose();
     std::fflush(stdout);
     return 0;

@@ -3,7 +3,6 @@
 #include "engine/di/ContainerBuilder.h"
 
 namespace engine {
-// The scene object transform of the project scope; scene objects do not exist yet.
 class Transform;
 } // namespace engine
 
@@ -13,8 +12,9 @@ namespace foundation::CorvaleInstaller {
 // configured: everything registered here lives for the whole run and every scene scope sees it.
 // Needs foundation::RegisterTypes in the global type registry (registration under interfaces) and
 // the configuration asset "GameConfigs/VuskConfig" in the packed resources (absent fails here).
-// `rootTransform` is where foundation components on new scene objects go; unused until scene
-// objects exist.
+// `rootTransform` (the project scope's own object) is where the foundation's components on new
+// scene objects go, so they live as long as the project scope; null puts them at the root of the
+// active scene.
 void RegisterCorvale(engine::di::ContainerBuilder& builder, engine::Transform* rootTransform);
 
 } // namespace foundation::CorvaleInstaller
