@@ -82,12 +82,14 @@ private:
     std::vector<ClonedComponent> components_;
 };
 
-// Builds the clone under a fresh inactive holder at the origin in the target scene, so no hook
-// runs before every field is set; then moves it to its place, which activates it.
-SceneObject* Clone(const SceneObject& original, Scene* scene, Transform* parent, const std::optional<Placement>& world) {
+// Builds the clones under a fresh inactive holder at the origin in the target scene, so no hook
+// runs before every field is set; then moves each to its place, which activates it. Originals
+// cloned together share one table, so references between them are re-pointed too.
+std::vector<SceneObject*> Clone(const std::vector<const SceneObject*>& originals, Scene* scene, Transform* parent,
+                                const std::optional<Placement>& world) {
     const TypeRegistry& registry = TypeRegistry::Global();
     Cloner cloner(registry);
-    cloner.CheckTree(original);
+    for (const SceneObject* original : originals) cloner.CheckTree(*original);
 
     SceneObject* holder = nullptr;
     if (parent != nullptr) {
@@ -98,26 +100,30 @@ SceneObject* Clone(const SceneObject& original, Scene* scene, Transform* parent,
         holder = SceneObject::Create("(instantiating)");
     }
     holder->SetActive(false);
-    SceneObject* clone = nullptr;
+    std::vector<SceneObject*> clones;
     try {
-        clone = SceneObject::Create(original.Name(), holder);
-        cloner.CloneObject(original, *clone);
-        cloner.CopyFields();
-        Transform* transform = clone->GetTransform();
-        if (world) {
-            // Under the holder at the origin, local is world.
-            transform->SetLocalPosition(world->position);
-            transform->SetLocalRotation(world->rotation);
-            transform->SetLocalScale(world->scale);
+        for (const SceneObject* original : originals) {
+            clones.push_back(SceneObject::Create(original->Name(), holder));
+            cloner.CloneObject(*original, *clones.back());
         }
-        clone->SetActive(original.ActiveSelf());
-        transform->SetParent(parent, world.has_value());
+        cloner.CopyFields();
+        for (std::size_t i = 0; i < clones.size(); ++i) {
+            Transform* transform = clones[i]->GetTransform();
+            if (world) {
+                // Under the holder at the origin, local is world.
+                transform->SetLocalPosition(world->position);
+                transform->SetLocalRotation(world->rotation);
+                transform->SetLocalScale(world->scale);
+            }
+            clones[i]->SetActive(originals[i]->ActiveSelf());
+            transform->SetParent(parent, world.has_value());
+        }
     } catch (...) {
         Object::DestroyImmediate(holder);
         throw;
     }
     Object::DestroyImmediate(holder);
-    return clone;
+    return clones;
 }
 
 Placement WorldPlacementOf(const SceneObject& original) {
@@ -130,16 +136,21 @@ Placement WorldPlacementOf(const SceneObject& original) {
 SceneObject* Instantiate(const SceneObject& original, Transform* parent, bool instantiateInWorldSpace) {
     std::optional<Placement> world;
     if (parent == nullptr || instantiateInWorldSpace) world = WorldPlacementOf(original);
-    return Clone(original, nullptr, parent, world);
+    return Clone({&original}, nullptr, parent, world).front();
 }
 
 SceneObject* Instantiate(const SceneObject& original, const Vector3& position, const Quaternion& rotation,
                          Transform* parent) {
-    return Clone(original, nullptr, parent, Placement{position, rotation, original.GetTransform()->LocalScale()});
+    return Clone({&original}, nullptr, parent, Placement{position, rotation, original.GetTransform()->LocalScale()})
+        .front();
 }
 
-SceneObject* InstantiateInScene(const SceneObject& original, Scene& scene) {
-    return Clone(original, &scene, nullptr, std::nullopt);
+std::vector<SceneObject*> InstantiateChildren(const SceneObject& root, Scene& scene) {
+    std::vector<const SceneObject*> children;
+    const Transform* transform = root.GetTransform();
+    for (int i = 0; i < transform->ChildCount(); ++i) children.push_back(transform->GetChild(i)->GetSceneObject());
+    if (children.empty()) return {};
+    return Clone(children, &scene, nullptr, std::nullopt);
 }
 
 } // namespace engine::content

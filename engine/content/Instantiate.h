@@ -4,6 +4,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/SceneObject.h"
 
+#include <vector>
+
 namespace engine {
 class Scene;
 class Transform;
@@ -26,7 +28,8 @@ SceneObject* Instantiate(const SceneObject& original, Transform* parent = nullpt
 // At a world position and rotation, under parent when given.
 SceneObject* Instantiate(const SceneObject& original, const Vector3& position, const Quaternion& rotation,
                          Transform* parent = nullptr);
-// A root of that scene (scene documents), keeping the original's local placement.
-SceneObject* InstantiateInScene(const SceneObject& original, Scene& scene);
+// Clones the children of root together as roots of that scene, in order, keeping their local
+// placement; references between them are re-pointed too (scene documents).
+std::vector<SceneObject*> InstantiateChildren(const SceneObject& root, Scene& scene);
 
 } // namespace engine::content
