@@ -77,7 +77,10 @@ PersistentCall ReadCall(const boost::json::value& json, IFieldReadContext& conte
         if (!typeName.empty()) break;
     }
     if (!typeFound) Fail(path + ".target", "'" + target + "' has no component of type '" + std::string(typeName) + "'");
-    if (operation == nullptr) Fail(path + ".operation", "unknown operation '" + call.operation + "' on '" + target + "'");
+    if (operation == nullptr) {
+        Fail(path + ".operation", "unknown operation '" + call.operation + "' on " +
+                                      (target.empty() ? std::string("the root") : "'" + target + "'"));
+    }
     call.target = Ref<Component>(component);
     call.invoke = operation->invoke;
 
