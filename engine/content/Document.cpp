@@ -191,20 +191,20 @@ private:
         const auto* fields = entry.if_contains("fields");
         if (fields != nullptr && !fields->is_object()) codec::WrongKind(path + ".fields", "an object");
 
+        // The plain Transform is there already; a RectTransform replaces it. Either may be listed once,
+        // before any fields are read, so nothing points at a replaced Transform.
         Component* component = nullptr;
         if (type->Type() == TypeKey::Of<Transform>()) {
+            if (transformSeen) codec::Fail(path, "a scene object can have only one Transform");
+            transformSeen = true;
             component = object.GetTransform();
         } else {
             if (!type->Factory()) codec::Fail(path + ".type", "component type '" + name + "' cannot be created");
             std::shared_ptr<Component> made = type->Factory()();
             const bool isTransform = dynamic_cast<Transform*>(made.get()) != nullptr;
             if (isTransform && transformSeen) codec::Fail(path, "a scene object can have only one Transform");
-            component = object.AddComponent(std::move(made));
             transformSeen = transformSeen || isTransform;
-        }
-        if (type->Type() == TypeKey::Of<Transform>()) {
-            if (transformSeen) codec::Fail(path, "a scene object can have only one Transform");
-            transformSeen = true;
+            component = object.AddComponent(std::move(made));
         }
         pending_.push_back({component, type, fields, path + ".fields"});
     }
