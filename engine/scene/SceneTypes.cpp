@@ -1,5 +1,6 @@
 #include "engine/scene/SceneTypes.h"
 
+#include "engine/content/RegisterComponent.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
@@ -15,10 +16,14 @@ void RegisterTypes(TypeRegistry& registry) {
     module.Class<Object>("Object", "Engine.Object");
     // Made only by scenes, so no factory.
     module.Class<SceneObject>("SceneObject", "Engine.SceneObject").Base<Object>();
-    module.Class<Component>("Component", "Engine.Component").Base<Object>().Factory();
-    module.Class<Transform>("Transform", "Engine.Transform").Base<Component>().Factory();
-    module.Class<RectTransform>("RectTransform", "Engine.RectTransform").Base<Transform>().Factory();
-    module.Class<Camera>("Camera", "Engine.Camera").Base<Component>().Factory();
+    // Components through the content registration, so documents and cloning know their fields.
+    content::RegisterComponent<Component>(module, "Component", "Engine.Component").Base<Object>();
+    // Fields set from outside bypass the setters: mark the cached matrices stale.
+    content::RegisterComponent<Transform>(module, "Transform", "Engine.Transform")
+        .Base<Component>()
+        .FieldsChanged([](Transform& transform) { transform.SetLocalPosition(transform.LocalPosition()); });
+    content::RegisterComponent<RectTransform>(module, "RectTransform", "Engine.RectTransform").Base<Transform>();
+    content::RegisterComponent<Camera>(module, "Camera", "Engine.Camera").Base<Component>();
 }
 
 } // namespace engine
