@@ -1,9 +1,12 @@
 #include "engine/content/Document.h"
 
+#include "engine/scene/SceneManager.h"
+
 #include "engine/assets/Resources.h"
 #include "engine/content/ComponentType.h"
 #include "engine/content/FieldCodec.h"
 #include "engine/json/JsonRead.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/types/TypeRegistry.h"
 
@@ -60,7 +63,7 @@ public:
         }
         SceneObject* holder = SceneObject::Create(document_ + " (prototype)");
         holder->SetActive(false);
-        Object::DontDestroyOnLoad(holder);
+        holder->Manager().MoveToPrototypes(holder);
         SceneObject* root = SceneObject::Create(NameOf(json.get_object(), "$"), holder);
         Prototype prototype(document_, holder, root);
         root_ = root;

@@ -38,6 +38,7 @@ std::shared_ptr<SceneObject> Share(SceneObject& object) {
 SceneManager::SceneManager(Runtime& runtime) : runtime_(&runtime), previous_(g_current) {
     g_current = this;
     dontDestroyOnLoad_ = std::shared_ptr<Scene>(new Scene(*this, "DontDestroyOnLoad", -1));
+    prototypes_ = std::shared_ptr<Scene>(new Scene(*this, "Prototypes", -1));
     loaded_.push_back(std::shared_ptr<Scene>(new Scene(*this, "Untitled", -1)));
     active_ = loaded_.front().get();
 
@@ -67,6 +68,7 @@ SceneManager::~SceneManager() {
     const auto scenes = loaded_;
     for (const auto& scene : scenes) DestroyAll(*scene);
     DestroyAll(*dontDestroyOnLoad_);
+    DestroyAll(*prototypes_);
     for (const auto& operation : operations_) operation->completion_.TrySetCanceled();
     operations_.clear();
     destroyQueue_.clear();
@@ -528,24 +530,30 @@ void SceneManager::DestroyComponent(Component& component) {
 }
 
 void SceneManager::DontDestroyOnLoad(Object* object) {
+    MoveRoot(object, *dontDestroyOnLoad_, "DontDestroyOnLoad");
+}
+
+void SceneManager::MoveToPrototypes(SceneObject* root) { MoveRoot(root, *prototypes_, "MoveToPrototypes"); }
+
+void SceneManager::MoveRoot(Object* object, Scene& to, std::string_view operation) {
     SceneObject* target = dynamic_cast<SceneObject*>(object);
     if (target == nullptr) {
         if (auto* component = dynamic_cast<Component*>(object)) target = component->object_;
     }
     if (target == nullptr || target->IsDestroyed()) return;
     if (target->parent_ != nullptr) {
-        Log::Warning("DontDestroyOnLoad only works for root scene objects.");
+        Log::Warning(std::string(operation) + " only works for root scene objects.");
         return;
     }
     Scene* from = target->scene_;
-    if (from == dontDestroyOnLoad_.get()) return;
+    if (from == &to) return;
     const auto found = std::find_if(from->roots_.begin(), from->roots_.end(),
                                     [&](const auto& root) { return root.get() == target; });
-    dontDestroyOnLoad_->roots_.push_back(std::move(*found));
+    to.roots_.push_back(std::move(*found));
     from->roots_.erase(found);
     std::vector<std::shared_ptr<SceneObject>> subtree;
     CollectSubtree(*target, subtree);
-    for (const auto& o : subtree) o->scene_ = dontDestroyOnLoad_.get();
+    for (const auto& o : subtree) o->scene_ = &to;
 }
 
 void SceneManager::Unregister(Component& component) {

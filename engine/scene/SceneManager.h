@@ -77,6 +77,9 @@ public:
     void Destroy(Object* object);
     void DestroyImmediate(Object* object);
     void DontDestroyOnLoad(Object* object);
+    // Moves a root object into the prototype scene: never loaded, searched, counted or unloaded,
+    // destroyed with the manager. Templates keep their inactive prototype trees there.
+    void MoveToPrototypes(SceneObject* root);
 
 private:
     friend class Component;
@@ -112,6 +115,7 @@ private:
     int BuildIndexOf(std::string_view name) const;
     std::shared_ptr<AsyncOperation> Enqueue(std::shared_ptr<AsyncOperation> operation);
     void DestroyAll(Scene& scene);
+    void MoveRoot(Object* object, Scene& to, std::string_view operation);
     std::shared_ptr<Scene> Retain(Scene& scene) const;
 
     Runtime* runtime_;
@@ -125,6 +129,7 @@ private:
     std::vector<Registration> registry_;
     std::vector<std::shared_ptr<Scene>> loaded_;
     std::shared_ptr<Scene> dontDestroyOnLoad_;
+    std::shared_ptr<Scene> prototypes_;
     Scene* active_ = nullptr;
     std::vector<std::shared_ptr<AsyncOperation>> operations_;
 

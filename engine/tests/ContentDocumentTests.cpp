@@ -89,6 +89,8 @@ TEST_F(ContentDocumentTest, APrototypeNeverRunsAHookAndIsNotFound) {
     EXPECT_TRUE(Calls().empty());
     EXPECT_FALSE(prototype.Root()->ActiveInHierarchy());
     EXPECT_EQ(Object::FindObjectOfType<Controller>(), nullptr);
+    EXPECT_EQ(Object::FindObjectOfType<Controller>(true), nullptr);
+    EXPECT_TRUE(scene.scenes.DontDestroyOnLoadScene().GetRootGameObjects().empty());
     EXPECT_EQ(SceneObject::Find("Panel"), nullptr);
     // Kept across single-mode loads, destroyed with the prototype.
     scene.scenes.RegisterScene("Other", [](Scene&) {});
