@@ -218,21 +218,21 @@ struct StandardSpec {
 };
 
 // A letter followed by at most nine digits is a standard specifier; anything else is custom.
-bool ParseStandard(std::string_view spec, StandardSpec& out) {
-    if (spec.empty() || !ascii::IsAlpha(spec[0]) || spec.size() > 10) {
+bool ParseStandard(std::string_view specifier, StandardSpec& out) {
+    if (specifier.empty() || !ascii::IsAlpha(specifier[0]) || specifier.size() > 10) {
         return false;
     }
     int precision = -1;
-    for (std::size_t i = 1; i < spec.size(); ++i) {
-        if (!ascii::IsDigit(spec[i])) {
+    for (std::size_t i = 1; i < specifier.size(); ++i) {
+        if (!ascii::IsDigit(specifier[i])) {
             return false;
         }
-        precision = (precision < 0 ? 0 : precision * 10) + (spec[i] - '0');
+        precision = (precision < 0 ? 0 : precision * 10) + (specifier[i] - '0');
     }
     if (precision > kMaxPrecision) {
         ThrowBadSpecifier();
     }
-    out.letter = ascii::ToUpper(spec[0]);
+    out.letter = ascii::ToUpper(specifier[0]);
     out.precision = precision;
     return true;
 }
@@ -445,20 +445,20 @@ std::string FormatCustom(Digits number, std::string_view format) {
 }
 
 std::string FormatInteger(std::uint64_t magnitude, bool negative, std::uint64_t bits, int bytes,
-                          std::string_view spec) {
+                          std::string_view specifier) {
     StandardSpec standard;
-    if (!ParseStandard(spec, standard)) {
-        if (spec.empty()) {
+    if (!ParseStandard(specifier, standard)) {
+        if (specifier.empty()) {
             return (negative ? "-" : "") + std::to_string(magnitude);
         }
-        return FormatCustom(FromMagnitude(magnitude, negative), spec);
+        return FormatCustom(FromMagnitude(magnitude, negative), specifier);
     }
     const std::string sign = negative ? "-" : "";
     const int precision = standard.precision;
     switch (standard.letter) {
     case 'X': {
         const std::uint64_t mask = bytes >= 8 ? ~0ull : (1ull << (bytes * 8)) - 1;
-        std::string hex = ascii::IsLower(spec[0]) ? fmt::format("{:x}", bits & mask)
+        std::string hex = ascii::IsLower(specifier[0]) ? fmt::format("{:x}", bits & mask)
                                                   : fmt::format("{:X}", bits & mask);
         if (precision > static_cast<int>(hex.size())) {
             hex.insert(0, static_cast<std::size_t>(precision) - hex.size(), '0');
@@ -497,10 +497,10 @@ std::string FormatInteger(std::uint64_t magnitude, bool negative, std::uint64_t 
 }
 
 template <typename Float>
-std::string FormatFloating(Float value, std::string_view spec) {
+std::string FormatFloating(Float value, std::string_view specifier) {
     constexpr bool isFloat = std::is_same_v<Float, float>;
     StandardSpec standard;
-    const bool isStandard = ParseStandard(spec, standard);
+    const bool isStandard = ParseStandard(specifier, standard);
     if (isStandard) {
         const bool known = standard.letter == 'F' || standard.letter == 'N' ||
                            ((standard.letter == 'G' || standard.letter == 'R') && standard.precision < 0);
@@ -511,12 +511,12 @@ std::string FormatFloating(Float value, std::string_view spec) {
     if (!std::isfinite(value)) {
         return NonFinite(static_cast<double>(value));
     }
-    if (!isStandard && !spec.empty()) {
+    if (!isStandard && !specifier.empty()) {
         return FormatCustom(
             SignificantDigits(static_cast<double>(value), isFloat ? kFloatCustomDigits : kDoubleCustomDigits),
-            spec);
+            specifier);
     }
-    if (spec.empty() || standard.letter == 'G' || standard.letter == 'R') {
+    if (specifier.empty() || standard.letter == 'G' || standard.letter == 'R') {
         return LayOutGeneral(ShortestDigits(value), isFloat ? kFloatGeneralDigits : kDoubleGeneralDigits);
     }
     const int decimals = standard.precision < 0 ? 2 : standard.precision;
@@ -527,20 +527,20 @@ std::string FormatFloating(Float value, std::string_view spec) {
     return std::signbit(value) ? "-" + text : text;
 }
 
-std::string FormatArgument(const format_detail::Arg& arg, std::string_view spec) {
+std::string FormatArgument(const format_detail::Arg& arg, std::string_view specifier) {
     using Kind = format_detail::Arg::Kind;
     switch (arg.kind) {
     case Kind::Signed: {
         const bool negative = arg.signedValue < 0;
         const std::uint64_t bits = static_cast<std::uint64_t>(arg.signedValue);
-        return FormatInteger(negative ? 0 - bits : bits, negative, bits, arg.bytes, spec);
+        return FormatInteger(negative ? 0 - bits : bits, negative, bits, arg.bytes, specifier);
     }
     case Kind::Unsigned:
-        return FormatInteger(arg.unsignedValue, false, arg.unsignedValue, arg.bytes, spec);
+        return FormatInteger(arg.unsignedValue, false, arg.unsignedValue, arg.bytes, specifier);
     case Kind::Double:
-        return FormatFloating(arg.doubleValue, spec);
+        return FormatFloating(arg.doubleValue, specifier);
     case Kind::Float:
-        return FormatFloating(arg.floatValue, spec);
+        return FormatFloating(arg.floatValue, specifier);
     case Kind::Bool:
         return arg.boolValue ? "True" : "False";
     case Kind::Char:
@@ -548,7 +548,7 @@ std::string FormatArgument(const format_detail::Arg& arg, std::string_view spec)
     case Kind::Text:
         return std::string(arg.text);
     case Kind::Object:
-        return arg.toString(arg.object, spec);
+        return arg.toString(arg.object, specifier);
     }
     return {};
 }
@@ -638,7 +638,7 @@ std::string FormatComposite(std::string_view pattern, const Arg* args, std::size
             width = readNumber(i);
             skipSpaces(i);
         }
-        std::string_view spec;
+        std::string_view specifier;
         if (i < n && pattern[i] == ':') {
             const std::size_t start = ++i;
             while (i < n && pattern[i] != '}') {
@@ -647,7 +647,7 @@ std::string FormatComposite(std::string_view pattern, const Arg* args, std::size
                 }
                 ++i;
             }
-            spec = pattern.substr(start, i - start);
+            specifier = pattern.substr(start, i - start);
         }
         if (i >= n || pattern[i] != '}') {
             fail();
@@ -656,7 +656,7 @@ std::string FormatComposite(std::string_view pattern, const Arg* args, std::size
         if (index >= count) {
             throw FormatException(std::string(kBadIndex));
         }
-        const std::string text = FormatArgument(args[index], spec);
+        const std::string text = FormatArgument(args[index], specifier);
         const std::size_t length = CharacterCount(text);
         const std::size_t padding = width > length ? width - length : 0;
         if (!leftAlign) {
