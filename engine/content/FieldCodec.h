@@ -71,23 +71,7 @@ constexpr bool HasReferences() {
 
 template <class N>
 N ReadNumber(const boost::json::value& json, const std::string& path) {
-    if constexpr (std::is_floating_point_v<N>) {
-        if (json.is_double()) return static_cast<N>(json.get_double());
-        if (json.is_int64()) return static_cast<N>(json.get_int64());
-        if (json.is_uint64()) return static_cast<N>(json.get_uint64());
-        WrongKind(path, "a number");
-    } else {
-        if (json.is_int64() && std::in_range<N>(json.get_int64())) return static_cast<N>(json.get_int64());
-        if (json.is_uint64() && std::in_range<N>(json.get_uint64())) return static_cast<N>(json.get_uint64());
-        if (json.is_double()) {
-            const double v = json.get_double();
-            if (std::trunc(v) == v && v >= static_cast<double>(std::numeric_limits<N>::min()) &&
-                v <= static_cast<double>(std::numeric_limits<N>::max())) {
-                return static_cast<N>(v);
-            }
-        }
-        WrongKind(path, "an integer in range");
-    }
+    return json::ReadNumber<N>(json, path, &WrongKind);
 }
 
 template <class T>

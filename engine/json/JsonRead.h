@@ -36,22 +36,19 @@ boost::json::value Parse(std::string_view text, std::size_t maxDepth = 64);
 // The error for a JSON value of the wrong kind: "JSON value at <path> is not <expected>."
 [[noreturn]] void ThrowWrongKind(const std::string& path, std::string_view expected);
 
-namespace detail {
-
-template <class T>
-struct IsVector : std::false_type {};
-template <class T, class A>
-struct IsVector<std::vector<T, A>> : std::true_type {};
+// A number of type N: integers must be whole and in range (a silent wrap would corrupt the value).
+// onWrongKind reports anything else by throwing (callers word their errors their own way).
+using WrongKindHandler = void (*)(const std::string& path, std::string_view expected);
 
 template <class N>
-N ReadNumber(const boost::json::value& json, const std::string& path) {
+N ReadNumber(const boost::json::value& json, const std::string& path, WrongKindHandler onWrongKind = &ThrowWrongKind) {
     if constexpr (std::is_floating_point_v<N>) {
         if (json.is_double()) return static_cast<N>(json.get_double());
         if (json.is_int64()) return static_cast<N>(json.get_int64());
         if (json.is_uint64()) return static_cast<N>(json.get_uint64());
-        ThrowWrongKind(path, "a number");
+        onWrongKind(path, "a number");
+        ThrowWrongKind(path, "a number"); // if the handler returned
     } else {
-        // Integers must be whole and in range: a silent wrap would corrupt the value.
         if (json.is_int64()) {
             const auto v = json.get_int64();
             if (std::in_range<N>(v)) return static_cast<N>(v);
@@ -65,9 +62,17 @@ N ReadNumber(const boost::json::value& json, const std::string& path) {
                 return static_cast<N>(v);
             }
         }
-        ThrowWrongKind(path, "an integer in range");
+        onWrongKind(path, "an integer in range");
+        ThrowWrongKind(path, "an integer in range"); // if the handler returned
     }
 }
+
+namespace detail {
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
 
 } // namespace detail
 
@@ -78,9 +83,9 @@ void Read(const boost::json::value& json, T& target, const std::string& path) {
         target = json.get_bool();
     } else if constexpr (std::is_enum_v<T>) {
         // Enumerations are stored as numbers.
-        target = static_cast<T>(detail::ReadNumber<std::underlying_type_t<T>>(json, path));
+        target = static_cast<T>(ReadNumber<std::underlying_type_t<T>>(json, path));
     } else if constexpr (std::is_arithmetic_v<T>) {
-        target = detail::ReadNumber<T>(json, path);
+        target = ReadNumber<T>(json, path);
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!json.is_string()) ThrowWrongKind(path, "a string");
         target = std::string(json.get_string());
