@@ -5,6 +5,7 @@
 #include "engine/content/FieldContext.h"
 #include "engine/content/PersistentEvent.h"
 #include "engine/core/Exceptions.h"
+#include "engine/json/JsonRead.h"
 #include "engine/scene/Ref.h"
 #include "engine/types/Describe.h"
 
@@ -71,7 +72,7 @@ constexpr bool HasReferences() {
 
 template <class N>
 N ReadNumber(const boost::json::value& json, const std::string& path) {
-    return json::ReadNumber<N>(json, path, &WrongKind);
+    return engine::json::ReadNumber<N>(json, path, &WrongKind);
 }
 
 template <class T>
