@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <iterator>
+#include <ranges>
 #include <utility>
 #include <vector>
 
@@ -66,5 +67,13 @@ private:
     std::vector<int> items_;
     SourceReads* reads_;
 };
+
+// The elements of a sequence, enumerated once.
+template <class Sequence>
+auto Collect(const Sequence& sequence) {
+    std::vector<std::ranges::range_value_t<Sequence>> items;
+    for (const auto& item : sequence) items.push_back(item);
+    return items;
+}
 
 } // namespace foundation::testing

@@ -24,12 +24,7 @@ namespace {
 using testing::CountingSource;
 using testing::SourceReads;
 
-template <class Sequence>
-auto Collect(const Sequence& sequence) {
-    std::vector<std::ranges::range_value_t<Sequence>> items;
-    for (const auto& item : sequence) items.push_back(item);
-    return items;
-}
+using testing::Collect;
 
 template <class T>
 std::vector<T> Sorted(std::vector<T> items) {
