@@ -59,4 +59,13 @@ private:
     std::optional<LocaleScope> locale_;
 };
 
+// Test names for the locales ("tr_TR_UTF_8"): gtest allows only letters, digits and '_'.
+struct LocaleTestName {
+    std::string operator()(const ::testing::TestParamInfo<const char*>& info) const {
+        std::string name;
+        for (const char c : std::string(info.param)) name += (c == '.' || c == '-') ? '_' : c;
+        return name;
+    }
+};
+
 } // namespace engine::testing

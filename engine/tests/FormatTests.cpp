@@ -212,14 +212,7 @@ TEST_P(FormatTests, BadPatternsAndSpecifiersThrow) {
     EXPECT_THROW(Format("{0:F1000}", 1.0), FormatException);
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, FormatTests, ::testing::ValuesIn(testing::kTestLocales),
-                         [](const auto& info) {
-                             std::string name;
-                             for (const char c : std::string(info.param)) {
-                                 name += (c == '.' || c == '-') ? '_' : c;
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Locales, FormatTests, ::testing::ValuesIn(testing::kTestLocales), testing::LocaleTestName());
 
 } // namespace
 } // namespace engine

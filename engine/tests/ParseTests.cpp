@@ -173,13 +173,7 @@ TEST_P(ParseTests, ShortestTextReadsBackExactly) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, ParseTests, ::testing::ValuesIn(testing::kTestLocales), [](const auto& info) {
-    std::string name;
-    for (const char c : std::string(info.param)) {
-        name += (c == '.' || c == '-') ? '_' : c;
-    }
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Locales, ParseTests, ::testing::ValuesIn(testing::kTestLocales), testing::LocaleTestName());
 
 } // namespace
 } // namespace engine

@@ -49,7 +49,8 @@ class RegionLocaleTests : public engine::testing::LocaleTest {};
 
 TEST_P(RegionLocaleTests, LanguageNamesGiveCountryCodes) { ExpectRegionTable(); }
 
-INSTANTIATE_TEST_SUITE_P(Locales, RegionLocaleTests, ::testing::ValuesIn(engine::testing::kTestLocales));
+INSTANTIATE_TEST_SUITE_P(Locales, RegionLocaleTests, ::testing::ValuesIn(engine::testing::kTestLocales),
+                         engine::testing::LocaleTestName());
 
 TEST(RegionHelperTests, DeviceLanguageGoesThroughTheSameLookup) {
     const RegionCase cases[] = {

@@ -127,7 +127,8 @@ class SnakeCaseTests : public engine::testing::LocaleTest {};
 
 TEST_P(SnakeCaseTests, ToSnakeCase) { ExpectSnakeCaseTable(); }
 
-INSTANTIATE_TEST_SUITE_P(Locales, SnakeCaseTests, ::testing::ValuesIn(engine::testing::kTestLocales));
+INSTANTIATE_TEST_SUITE_P(Locales, SnakeCaseTests, ::testing::ValuesIn(engine::testing::kTestLocales),
+                         engine::testing::LocaleTestName());
 
 TEST(ExtensionMethodTests, PathRunsFromTheRootWithoutALeadingSeparator) {
     engine::testing::TestRuntime rt;
