@@ -1,5 +1,6 @@
 #include "foundation/FoundationTypes.h"
 
+#include "engine/content/RegisterComponent.h"
 #include "engine/di/EntryPoints.h"
 #include "engine/di/InjectableRegistry.h"
 #include "foundation/app/ApplicationPauseSignal.h"
@@ -21,10 +22,14 @@
 #include "foundation/di/ILateTickable.h"
 #include "foundation/di/IPrefabInstantiator.h"
 #include "foundation/di/ITickable.h"
+#include "foundation/di/PrefabInstantiator.h"
 #include "foundation/di/SceneScope.h"
 #include "foundation/di/UserDataLoadedSignal.h"
 #include "foundation/log/ILogService.h"
 #include "foundation/log/LogService.h"
+#include "foundation/pool/ObjectPool.h"
+#include "foundation/pool/ObjectPoolManager.h"
+#include "foundation/pool/StartupPool.h"
 #include "foundation/signals/SignalBus.h"
 #include "foundation/userdata/UserDataTypes.h"
 
@@ -45,6 +50,9 @@ void RegisterTypes(engine::TypeRegistry& registry) {
         .Interface<engine::di::IStartable, engine::di::ITickable, engine::di::ILateTickable,
                    engine::di::IFixedTickable, engine::di::IDisposable>();
     module.Class<SceneScope>("SceneScope", "Corvale.SceneScope");
+    module.Class<PrefabInstantiator>("PrefabInstantiator", "Corvale.PrefabInstantiator")
+        .Interface<IPrefabInstantiator>()
+        .Factory();
 
     module.Class<SignalBus>("SignalBus", "Corvale.SignalBus").Interface<ILateDisposable>();
 
@@ -53,6 +61,11 @@ void RegisterTypes(engine::TypeRegistry& registry) {
 
     module.Interface<IGameAssets>("IGameAssets", "Corvale.IGameAssets");
     module.Class<GameAssets>("GameAssets", "Corvale.GameAssets").Interface<IGameAssets>();
+
+    module.Class<ObjectPoolManager>("ObjectPoolManager", "Corvale.ObjectPoolManager");
+    module.Class<ObjectPool>("ObjectPool", "Corvale.ObjectPool").Base<engine::Component>().Factory();
+    engine::content::RegisterComponent<StartupPool>(module, "StartupPool", "Corvale.StartupPool")
+        .Base<engine::Component>();
 
     module.Interface<IGameConfig>("IGameConfig", "Corvale.IGameConfig");
     module.Class<VuskConfig>("VuskConfig", "Corvale.VuskConfig").Factory();
@@ -75,6 +88,8 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     engine::di::Injectable<SignalBus>();
     engine::di::Injectable<LogService>();
     engine::di::Injectable<GameAssets>();
+    engine::di::Injectable<ObjectPoolManager>();
+    engine::di::Injectable<PrefabInstantiator>();
 
     RegisterUserDataTypes(registry);
 }

@@ -1,5 +1,7 @@
 #include "foundation/di/CorvaleInstaller.h"
 
+#include "engine/assets/AssetStore.h"
+#include "engine/content/TemplateAssets.h"
 #include "engine/di/Lifetime.h"
 #include "foundation/app/ApplicationServicesInstaller.h"
 #include "foundation/app/Fps.h"
@@ -8,8 +10,10 @@
 #include "foundation/config/VuskConfig.h"
 #include "foundation/di/ContainerAdapter.h"
 #include "foundation/di/ContainerWrapper.h"
+#include "foundation/di/PrefabInstantiator.h"
 #include "foundation/di/UserDataLoadedSignal.h"
 #include "foundation/log/LogService.h"
+#include "foundation/pool/ObjectPoolManager.h"
 #include "foundation/signals/SignalBusInstaller.h"
 #include "foundation/userdata/HandleLocalUserDataServices.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -32,9 +36,19 @@ void RegisterCorvale(engine::di::ContainerBuilder& builder, engine::Transform* r
     // 7. GAP: GameQueueActionInstaller::RegisterGameQueueActionService (queued screen actions).
     // 8. Loaded now: an absent asset fails the configuration of the project scope.
     builder.RegisterInstance(VuskConfig::Load()).AsSelf();
-    // 9.
-    builder.Register<GameAssets>(Lifetime::Singleton).AsImplementedInterfaces();
-    // 10. GAP: ObjectPoolManager, Singleton, as itself.
+    // 9. Over the process's asset store, which learns to load and instantiate templates.
+    builder.Register<GameAssets>(
+               [] {
+                   const auto& store = engine::AssetStore::Default();
+                   engine::content::TemplateAssets::Install(store);
+                   return std::make_shared<GameAssets>(store);
+               },
+               Lifetime::Singleton)
+        .AsImplementedInterfaces();
+    // 10.
+    builder.Register<ObjectPoolManager>(Lifetime::Singleton).AsSelf();
+    // Scene objects for InstantiatePrefab and RegisterComponentInNewPrefabResource.
+    builder.Register<PrefabInstantiator>(Lifetime::Singleton).AsImplementedInterfaces();
     // 11. GAP: AudioService, Singleton, under its interfaces (IAudioService, IInitializable,
     //     disposable).
     // 12.
