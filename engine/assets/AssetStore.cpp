@@ -44,11 +44,12 @@ std::string AssetErrorMessage(const std::exception_ptr& error) {
 
 namespace {
 
+// The whole content folder: asset keys are the same paths documents use ("Templates/Coin").
 std::filesystem::path DefaultRoot() {
     if (const char* dir = std::getenv("GAME_CONTENT_DIR"); dir != nullptr && *dir != '\0') {
-        return std::filesystem::path(dir) / "Assets";
+        return std::filesystem::path(dir);
     }
-    return std::filesystem::path(GAME_CONTENT_DIR) / "Assets";
+    return std::filesystem::path(GAME_CONTENT_DIR);
 }
 
 std::string RefusedKeyMessage(const std::string& key) {

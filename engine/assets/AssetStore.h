@@ -27,7 +27,7 @@ class Transform;
 // loader that builds scene objects).
 enum class LoaderThread { Worker, MainThread };
 
-// The keyed asset store: assets (files under content/Assets/ by key), scenes (registered with the
+// The keyed asset store: assets (files under content/ by key, the paths documents use), scenes (registered with the
 // scene manager, by name) and instantiations of templates, each started by key.
 //
 // Keys can come from downloaded tables, so a key is a relative path confined to the root: "..",

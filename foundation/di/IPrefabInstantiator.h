@@ -16,8 +16,8 @@ namespace foundation {
 
 // What the container needs from the scene layer to make scene objects: cloning a template and
 // creating a component on a new object from a template in the packed resources, injecting every
-// component of the result from `resolver`. Registered in the project scope by the scene layer;
-// until it is, IDependencyContainer::InstantiatePrefab and RegisterComponentInNewPrefabResource
+// component of the result from `resolver`. RegisterCorvale registers PrefabInstantiator; a scope
+// without one makes IDependencyContainer::InstantiatePrefab and RegisterComponentInNewPrefabResource
 // fail with an InvalidOperationException saying so.
 class IPrefabInstantiator {
 public:

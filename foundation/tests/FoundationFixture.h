@@ -37,7 +37,7 @@ protected:
     static void ResetRegistries() {
         engine::TypeRegistry::Global().Reset();
         engine::di::InjectableRegistry::Global().Reset();
-        RegisterTypes(engine::TypeRegistry::Global());
+        foundation::RegisterTypes(engine::TypeRegistry::Global());
         DIExtensions::ResetCurrentSceneContext();
     }
 
