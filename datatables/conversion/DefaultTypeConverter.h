@@ -15,11 +15,16 @@
 
 namespace datatables {
 
-// Types the engine's JSON reader can fill.
+template <class T>
+inline constexpr bool IsCharacter = std::is_same_v<T, char> || std::is_same_v<T, wchar_t> ||
+                                    std::is_same_v<T, char8_t> || std::is_same_v<T, char16_t> ||
+                                    std::is_same_v<T, char32_t>;
+
+// Types the engine's JSON reader can fill (characters are no JSON numbers).
 template <class T>
 struct IsJsonReadable
-    : std::bool_constant<std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string> ||
-                         engine::IsDescribedClass<T>> {};
+    : std::bool_constant<(std::is_arithmetic_v<T> && !IsCharacter<T>) || std::is_enum_v<T> ||
+                         std::is_same_v<T, std::string> || engine::IsDescribedClass<T>> {};
 template <class T, class A>
 struct IsJsonReadable<std::vector<T, A>> : IsJsonReadable<T> {};
 
