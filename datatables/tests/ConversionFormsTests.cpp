@@ -43,8 +43,8 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
-// One case: a cell text, and what converting it as some type must give. `check` returns an empty
-// text when the result is right, else what it got.
+// One case: a cell text converted as some type, with the value it must give (std::nullopt for
+// "no value") or the fact that it must fail.
 struct Case {
     std::string name;
     std::function<void(TypeConverterCache&)> run;
@@ -56,7 +56,9 @@ Case Gives(std::string name, std::string text, std::optional<T> expected) {
                 std::optional<T> actual;
                 ASSERT_NO_THROW(actual = cache.Convert<T>(text)) << "text '" << text << "'";
                 EXPECT_EQ(actual.has_value(), expected.has_value()) << "text '" << text << "'";
-                if (actual && expected) EXPECT_TRUE(*actual == *expected) << "text '" << text << "'";
+                if (actual && expected) {
+                    EXPECT_TRUE(*actual == *expected) << "text '" << text << "'";
+                }
             }};
 }
 
