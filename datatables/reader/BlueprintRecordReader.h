@@ -1,0 +1,193 @@
+#pragma once
+
+#include "datatables/reader/BlueprintTypeName.h"
+#include "datatables/reader/CsvHeaderKeyAttribute.h"
+#include "datatables/reader/CsvHelper.h"
+#include "datatables/reader/CsvRow.h"
+#include "datatables/reader/FieldDontExistInBlueprint.h"
+#include "datatables/reader/IBlueprintCollection.h"
+#include "datatables/reader/ICustomTypeConverter.h"
+#include "datatables/reader/NestedBlueprintAttribute.h"
+
+#include "engine/core/Exceptions.h"
+#include "engine/types/TypeKey.h"
+#include "engine/types/TypeRegistry.h"
+
+#include <boost/describe.hpp>
+#include <boost/mp11.hpp>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace datatables {
+
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+
+// Turns rows into records of one type for one table or sub-table object.
+//
+// The record created last keeps receiving the rows that follow with an empty key, for its
+// sub-tables. Records are values that move into their table after GetRecord, so the table
+// re-points the reader at the stored record with Rebind; until then rows with an empty key are
+// dropped.
+template <class TRecord>
+class BlueprintRecordReader {
+public:
+    explicit BlueprintRecordReader(engine::TypeKey blueprintType,
+                                   const engine::TypeRegistry& registry = engine::TypeRegistry::Global())
+        : blueprintType_(blueprintType), registry_(&registry) {
+        Setup();
+    }
+    BlueprintRecordReader(const BlueprintRecordReader&) = delete;
+    BlueprintRecordReader& operator=(const BlueprintRecordReader&) = delete;
+
+    const std::string& RequireKey() const noexcept { return requireKey_; }
+    engine::TypeKey BlueprintType() const noexcept { return blueprintType_; }
+
+    // The record a row with a key starts, or nothing for a row with an empty key; either way the
+    // row is offered to the sub-tables of the record it belongs to.
+    std::optional<TRecord> GetRecord(const CsvRow& row) {
+        if (customTypeConverter_) return customTypeConverter_->ConvertFromCsv(row);
+        const std::string_view key = CsvHelper::GetField(row, requireKey_);
+        if (key.empty()) {
+            if (current_ != nullptr) OfferToSubTables(*current_, row);
+            return std::nullopt;
+        }
+        std::optional<TRecord> record(std::in_place);
+        for (const Plain& member : fieldAndProperties_) ReadPlain(*record, member, row);
+        for (const SubTable& member : blueprintCollectionMemberInfos_) member.reset(*record);
+        for (const Nested& member : nestedMemberInfoToRecordReader_) member.read(*record, row);
+        // Until the caller re-points it, the reader has no record: the local one is about to move.
+        current_ = nullptr;
+        OfferToSubTables(*record, row);
+        return record;
+    }
+
+    // The record created last now lives at `record` (nullptr: forget it).
+    void Rebind(TRecord* record) {
+        current_ = record;
+        for (const Nested& member : nestedMemberInfoToRecordReader_) member.rebind(record);
+    }
+
+private:
+    struct Plain {
+        std::string name;
+        std::function<void(TRecord&, std::string_view)> set;
+    };
+    struct SubTable {
+        std::function<void(TRecord&)> reset;
+        std::function<IBlueprintCollection&(TRecord&)> get;
+    };
+    struct Nested {
+        std::function<void(TRecord&, const CsvRow&)> read;
+        std::function<void(TRecord*)> rebind;
+    };
+
+    void Setup() {
+        if (const auto* attribute = registry_->GetAttribute<CsvHeaderKeyAttribute>(engine::TypeKey::Of<TRecord>())) {
+            requireKey_ = attribute->HeaderKey;
+        } else if (const auto* tableAttribute = registry_->GetAttribute<CsvHeaderKeyAttribute>(blueprintType_)) {
+            requireKey_ = tableAttribute->HeaderKey;
+        }
+        const bool keyGiven = !requireKey_.empty();
+
+        // The plain members' setters come from the shared member list, so both agree on order.
+        std::vector<MemberInfo<TRecord>> members = CsvHelper::GetAllFieldAndProperties<TRecord>();
+        std::size_t index = 0;
+        using Described =
+            boost::describe::describe_members<TRecord, boost::describe::mod_public | boost::describe::mod_inherited>;
+        boost::mp11::mp_for_each<Described>([&](auto descriptor) {
+            using M = std::remove_cvref_t<decltype(std::declval<TRecord&>().*descriptor.pointer)>;
+            constexpr auto pointer = descriptor.pointer;
+            MemberInfo<TRecord>& info = members[index++];
+            if constexpr (std::is_base_of_v<IBlueprintCollection, M>) {
+                blueprintCollectionMemberInfos_.push_back(
+                    {[](TRecord& record) { record.*pointer = M(); },
+                     [](TRecord& record) -> IBlueprintCollection& { return record.*pointer; }});
+                return;
+            } else if constexpr (std::is_class_v<M> && !std::is_same_v<M, std::string>) {
+                if (info.IsNestedBlueprint) {
+                    AddNested<M>(pointer);
+                    return;
+                }
+            }
+            if (!keyGiven && requireKey_.empty()) requireKey_ = info.MemberName;
+            fieldAndProperties_.push_back({info.MemberName, std::move(info.SetFromCell)});
+        });
+
+        if (const auto* converter =
+                registry_->GetAttribute<CustomTypeConverterAttribute<TRecord>>(engine::TypeKey::Of<TRecord>())) {
+            customTypeConverter_ = converter->TypeConverter;
+        }
+    }
+
+    template <class M, class P>
+    void AddNested(P pointer) {
+        if constexpr (IsOptional<M>::value) {
+            using N = typename M::value_type;
+            auto reader = std::make_shared<BlueprintRecordReader<N>>(engine::TypeKey::Of<N>(), *registry_);
+            nestedMemberInfoToRecordReader_.push_back(
+                {[reader, pointer](TRecord& record, const CsvRow& row) {
+                     record.*pointer = reader->GetRecord(row);
+                     reader->Rebind(record.*pointer ? &*(record.*pointer) : nullptr);
+                 },
+                 [reader, pointer](TRecord* record) {
+                     reader->Rebind(record != nullptr && record->*pointer ? &*(record->*pointer) : nullptr);
+                 }});
+        } else {
+            auto reader = std::make_shared<BlueprintRecordReader<M>>(engine::TypeKey::Of<M>(), *registry_);
+            nestedMemberInfoToRecordReader_.push_back(
+                {[reader, pointer](TRecord& record, const CsvRow& row) {
+                     std::optional<M> nested = reader->GetRecord(row);
+                     record.*pointer = nested ? std::move(*nested) : M();
+                     reader->Rebind(nested ? &(record.*pointer) : nullptr);
+                 },
+                 [reader, pointer](TRecord* record) {
+                     reader->Rebind(record != nullptr ? &(record->*pointer) : nullptr);
+                 }});
+        }
+    }
+
+    void ReadPlain(TRecord& record, const Plain& member, const CsvRow& row) const {
+        std::size_t index = 0;
+        try {
+            index = CsvHelper::GetFieldIndex(row, member.name);
+        } catch (const engine::KeyNotFoundException& e) {
+            throw FieldDontExistInBlueprint(Message(member.name, e.what()));
+        } catch (const std::exception& e) {
+            throw engine::Exception(Message(member.name, e.what()));
+        }
+        try {
+            member.set(record, row.Cell(index));
+        } catch (const std::exception& e) {
+            throw engine::Exception(Message(member.name, e.what()));
+        }
+    }
+
+    std::string Message(std::string_view member, std::string_view error) const {
+        return BlueprintFullName(blueprintType_, *registry_) + " - " + std::string(member) + "- " + std::string(error);
+    }
+
+    void OfferToSubTables(TRecord& record, const CsvRow& row) {
+        for (const SubTable& member : blueprintCollectionMemberInfos_) member.get(record).Add(row);
+    }
+
+    engine::TypeKey blueprintType_;
+    const engine::TypeRegistry* registry_;
+    std::vector<Plain> fieldAndProperties_;
+    std::vector<SubTable> blueprintCollectionMemberInfos_;
+    // The record created last, where the table keeps it (its sub-tables are the current ones).
+    TRecord* current_ = nullptr;
+    std::vector<Nested> nestedMemberInfoToRecordReader_;
+    std::string requireKey_;
+    std::shared_ptr<const ICustomTypeConverter<TRecord>> customTypeConverter_;
+};
+
+} // namespace datatables
