@@ -1,5 +1,6 @@
 #pragma once
 
+#include "datatables/conversion/ConverterTraits.h"
 #include "datatables/reader/BlueprintTypeName.h"
 #include "datatables/reader/CsvHeaderKeyAttribute.h"
 #include "datatables/reader/CsvHelper.h"
@@ -25,11 +26,6 @@
 #include <vector>
 
 namespace datatables {
-
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
 
 // Turns rows into records of one type for one table or sub-table object.
 //

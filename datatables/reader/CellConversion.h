@@ -1,48 +1,24 @@
 #pragma once
 
-#include "engine/core/Exceptions.h"
-#include "engine/text/Parse.h"
-#include "engine/types/Describe.h"
+#include "datatables/conversion/CsvHelper.h"
+#include "datatables/reader/IBlueprintCollection.h"
 
-#include <cstdint>
-#include <string>
 #include <string_view>
 #include <type_traits>
 
 namespace datatables {
 
+// Sub-tables are fed rows, never read from one cell.
 template <class T>
-inline constexpr bool IsConvertibleCell =
-    std::is_same_v<T, std::string> || std::is_same_v<T, int> || std::is_same_v<T, std::int64_t> ||
-    std::is_same_v<T, std::uint32_t> || std::is_same_v<T, float> || std::is_same_v<T, double> ||
-    std::is_same_v<T, bool> || engine::IsDescribedEnum<T>;
+inline constexpr bool IsConvertibleCell = !std::is_base_of_v<IBlueprintCollection, T>;
 
-// The one place the record reader turns a cell into a member value. Until the shared converter
-// registry is in, it knows the basic types only.
+// The one place the record readers turn a cell into a member value: the shared converter
+// registry; "no value" is the type's default.
 template <class T>
 T ConvertCell(std::string_view text) {
     static_assert(IsConvertibleCell<T>, "no cell conversion for this type");
-    if constexpr (std::is_same_v<T, std::string>) {
-        return std::string(text);
-    } else if constexpr (std::is_same_v<T, int>) {
-        return engine::ParseInt(text);
-    } else if constexpr (std::is_same_v<T, std::int64_t>) {
-        return engine::ParseInt64(text);
-    } else if constexpr (std::is_same_v<T, std::uint32_t>) {
-        return engine::ParseUInt(text);
-    } else if constexpr (std::is_same_v<T, float>) {
-        return engine::ParseFloat(text);
-    } else if constexpr (std::is_same_v<T, double>) {
-        return engine::ParseDouble(text);
-    } else if constexpr (std::is_same_v<T, bool>) {
-        return engine::ParseBool(text);
-    } else {
-        T value{};
-        if (!engine::TryParseEnum(text, value)) {
-            throw engine::FormatException("Requested value '" + std::string(text) + "' was not found.");
-        }
-        return value;
-    }
+    std::optional<T> value = CsvHelper::ConvertFromString<T>(text);
+    return value ? std::move(*value) : T();
 }
 
 } // namespace datatables

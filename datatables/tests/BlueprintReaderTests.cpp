@@ -224,7 +224,7 @@ TEST_F(BlueprintReaderTests, BadCellAndAmbiguousColumnAreGeneralErrorsAndKeepEar
         FAIL() << "wrong kind";
     } catch (const engine::Exception& e) {
         EXPECT_EQ(e.Message(),
-                  "Game.Data.ItemBlueprint - Price- The input string 'lots' was not in a correct format.");
+                  "Game.Data.ItemBlueprint - Price- The conversion cannot be performed.\n    Text: 'lots'\n    MemberType: int\n");
     }
     EXPECT_EQ(KeysOf(table), (std::vector<std::string>{"sword"}));
 
