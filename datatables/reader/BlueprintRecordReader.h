@@ -115,7 +115,17 @@ private:
                 }
             }
             if (!keyGiven && requireKey_.empty()) requireKey_ = info.MemberName;
-            fieldAndProperties_.push_back({info.MemberName, std::move(info.SetFromCell)});
+            if constexpr (IsConvertibleCell<M>) {
+                // The converter is looked up once per reader, not once per cell.
+                std::shared_ptr<const ITypeConverter> converter = CsvHelper::GetTypeConverterCache().GetConverter<M>();
+                fieldAndProperties_.push_back(
+                    {info.MemberName, [converter = std::move(converter)](TRecord& record, std::string_view cell) {
+                         std::optional<M> value = ConvertWith<M>(*converter, cell);
+                         record.*pointer = value ? std::move(*value) : M();
+                     }});
+            } else {
+                fieldAndProperties_.push_back({info.MemberName, std::move(info.SetFromCell)});
+            }
         });
 
         if (const auto* converter =
