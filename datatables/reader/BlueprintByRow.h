@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datatables/reader/BlueprintRecordReader.h"
+#include "datatables/reader/CellConversion.h"
 #include "datatables/reader/CsvHelper.h"
 #include "datatables/reader/IBlueprintCollection.h"
 
@@ -8,6 +9,7 @@
 #include "engine/types/TypeKey.h"
 
 #include <memory>
+#include <optional>
 
 namespace datatables {
 
@@ -41,7 +43,9 @@ public:
         BlueprintRecordReader<TRecord>& reader = Reader();
         std::optional<TRecord> record = reader.GetRecord(row);
         if (!record) return;
-        const TKey key = CsvHelper::GetField<TKey>(row, reader.RequireKey());
+        // The key cell was found by GetRecord; only its conversion to TKey is left.
+        if (!keyConverter_) keyConverter_.emplace();
+        const TKey key = keyConverter_->Convert(reader.KeyCell(row));
         Map::Add(key, std::move(*record));
         reader.Rebind(Map::Find(key));
     }
@@ -62,6 +66,7 @@ protected:
 
 private:
     std::unique_ptr<BlueprintRecordReader<TRecord>> blueprintRecordReader_;
+    std::optional<CellConverter<TKey>> keyConverter_;
 };
 
 } // namespace datatables

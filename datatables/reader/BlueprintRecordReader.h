@@ -51,13 +51,13 @@ public:
     // row is offered to the sub-tables of the record it belongs to.
     std::optional<TRecord> GetRecord(const CsvRow& row) {
         if (customTypeConverter_) return customTypeConverter_->ConvertFromCsv(row);
-        const std::string_view key = CsvHelper::GetField(row, requireKey_);
+        const std::string_view key = KeyCell(row);
         if (key.empty()) {
             if (current_ != nullptr) OfferToSubTables(*current_, row);
             return std::nullopt;
         }
         std::optional<TRecord> record(std::in_place);
-        for (const Plain& member : fieldAndProperties_) ReadPlain(*record, member, row);
+        for (std::size_t i = 0; i < fieldAndProperties_.size(); ++i) ReadPlain(*record, i, row);
         for (const SubTable& member : blueprintCollectionMemberInfos_) member.reset(*record);
         for (const Nested& member : nestedMemberInfoToRecordReader_) member.read(*record, row);
         // Until the caller re-points it, the reader has no record: the local one is about to move.
@@ -80,6 +80,10 @@ private:
     struct SubTable {
         std::function<void(TRecord&)> reset;
         std::function<IBlueprintCollection&(TRecord&)> get;
+    };
+    struct Column {
+        CsvHeader::Lookup lookup = CsvHeader::Lookup::Missing;
+        std::size_t index = 0;
     };
     struct Nested {
         std::function<void(TRecord&, const CsvRow&)> read;
@@ -117,11 +121,9 @@ private:
             if (!keyGiven && requireKey_.empty()) requireKey_ = info.MemberName;
             if constexpr (IsConvertibleCell<M>) {
                 // The converter is looked up once per reader, not once per cell.
-                std::shared_ptr<const ITypeConverter> converter = CsvHelper::GetTypeConverterCache().GetConverter<M>();
                 fieldAndProperties_.push_back(
-                    {info.MemberName, [converter = std::move(converter)](TRecord& record, std::string_view cell) {
-                         std::optional<M> value = ConvertWith<M>(*converter, cell);
-                         record.*pointer = value ? std::move(*value) : M();
+                    {info.MemberName, [converter = CellConverter<M>()](TRecord& record, std::string_view cell) {
+                         record.*pointer = converter.Convert(cell);
                      }});
             } else {
                 fieldAndProperties_.push_back({info.MemberName, std::move(info.SetFromCell)});
@@ -161,19 +163,33 @@ private:
         }
     }
 
-    void ReadPlain(TRecord& record, const Plain& member, const CsvRow& row) const {
-        std::size_t index = 0;
-        try {
-            index = CsvHelper::GetFieldIndex(row, member.name);
-        } catch (const engine::KeyNotFoundException& e) {
-            throw FieldDontExistInBlueprint(Message(member.name, e.what()));
-        } catch (const std::exception& e) {
-            throw engine::Exception(Message(member.name, e.what()));
+    // Column lookups depend only on the header, so they are made once per header.
+    void UseHeader(const CsvHeader& header) {
+        if (header.Serial() == headerSerial_ && headerSerial_ != 0) return;
+        headerSerial_ = header.Serial();
+        keyColumn_.lookup = header.Find(requireKey_, keyColumn_.index);
+        columns_.resize(fieldAndProperties_.size());
+        for (std::size_t i = 0; i < columns_.size(); ++i) {
+            columns_[i].lookup = header.Find(fieldAndProperties_[i].name, columns_[i].index);
+        }
+    }
+
+    void ReadPlain(TRecord& record, std::size_t member, const CsvRow& row) const {
+        const Plain& plain = fieldAndProperties_[member];
+        const Column& column = columns_[member];
+        if (column.lookup != CsvHeader::Lookup::Found) {
+            try {
+                (void)CsvHelper::GetFieldIndex(row, plain.name);
+            } catch (const engine::KeyNotFoundException& e) {
+                throw FieldDontExistInBlueprint(Message(plain.name, e.what()));
+            } catch (const std::exception& e) {
+                throw engine::Exception(Message(plain.name, e.what()));
+            }
         }
         try {
-            member.set(record, row.Cell(index));
+            plain.set(record, row.Cell(column.index));
         } catch (const std::exception& e) {
-            throw engine::Exception(Message(member.name, e.what()));
+            throw engine::Exception(Message(plain.name, e.what()));
         }
     }
 
@@ -181,6 +197,15 @@ private:
         return BlueprintFullName(blueprintType_, *registry_) + " - " + std::string(member) + "- " + std::string(error);
     }
 
+public:
+    // The row's key cell; a missing or ambiguous key column logs and reads as empty.
+    std::string_view KeyCell(const CsvRow& row) {
+        UseHeader(row.Header());
+        if (keyColumn_.lookup != CsvHeader::Lookup::Found) return CsvHelper::GetField(row, requireKey_);
+        return row.Cell(keyColumn_.index);
+    }
+
+private:
     void OfferToSubTables(TRecord& record, const CsvRow& row) {
         for (const SubTable& member : blueprintCollectionMemberInfos_) member.get(record).Add(row);
     }
@@ -193,6 +218,9 @@ private:
     TRecord* current_ = nullptr;
     std::vector<Nested> nestedMemberInfoToRecordReader_;
     std::string requireKey_;
+    std::uint64_t headerSerial_ = 0;
+    Column keyColumn_;
+    std::vector<Column> columns_;
     std::shared_ptr<const ICustomTypeConverter<TRecord>> customTypeConverter_;
 };
 
