@@ -266,6 +266,16 @@ TEST_F(BlueprintReaderTests, ReReadReplacesEverythingAndStartsWithoutLeftoverSub
     EXPECT_EQ(table[4].Rewards.Count(), 1u);
 }
 
+TEST_F(BlueprintReaderTests, EachReadFindsItsOwnColumns) {
+    DailyRewardBlueprint table;
+    Read(table, DailyRewards);
+    Read(table, "RewardValue,RewardId,PackImage,Day\n7,Gem,p,5\n8,Coin,,\n");
+    EXPECT_EQ(KeysOf(table), (std::vector<int>{5}));
+    EXPECT_EQ(table[5].Rewards.At("Gem").RewardValue, 7);
+    EXPECT_EQ(table[5].Rewards.At("Coin").RewardValue, 8);
+    EXPECT_THROW(Read(table, "Day,PackImage,RewardId\n1,p,Coin\n"), FieldDontExistInBlueprint);
+}
+
 TEST_F(BlueprintReaderTests, CsvFormatErrorsReachTheCaller) {
     DailyRewardBlueprint table;
     try {
