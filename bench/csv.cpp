@@ -33,6 +33,17 @@ BOOST_DESCRIBE_STRUCT(WideRecord, (),
 
 class WideBlueprint : public datatables::GenericBlueprintReaderByRow<int, WideRecord> {};
 
+// The same columns without the sub-table member: its rows are read and dropped.
+struct FlatRecord {
+    int Id = 0;
+    int C1 = 0, C2 = 0, C3 = 0, C4 = 0, C5 = 0;
+    float C6 = 0, C7 = 0, C8 = 0, C9 = 0, C10 = 0;
+    std::string C11, C12, C13, C14, C15, C16, C17;
+};
+BOOST_DESCRIBE_STRUCT(FlatRecord, (), (Id, C1, C2, C3, C4, C5, C6, C7, C8, C9, C10, C11, C12, C13, C14, C15, C16, C17))
+
+class FlatBlueprint : public datatables::GenericBlueprintReaderByRow<int, FlatRecord> {};
+
 // Every record: one key row, then two rows that only feed its sub-table.
 const std::string& Table() {
     static const std::string text = [] {
@@ -92,6 +103,17 @@ void WholeRecordReader(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(WholeRecordReader)->Unit(benchmark::kMillisecond);
+
+void RecordReaderWithoutSubTables(benchmark::State& state) {
+    const std::string& text = Table();
+    for (auto _ : state) {
+        FlatBlueprint table;
+        table.DeserializeFromCsv(text).GetResult();
+        benchmark::DoNotOptimize(table.Count());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(RecordReaderWithoutSubTables)->Unit(benchmark::kMillisecond);
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:

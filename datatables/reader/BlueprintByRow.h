@@ -56,6 +56,22 @@ public:
         if (blueprintRecordReader_) blueprintRecordReader_->Rebind(nullptr);
     }
 
+    // What the sub-tables of one member share: the reader layout and the key converter, made
+    // with the first sub-table.
+    struct ReaderLayoutCache {
+        std::shared_ptr<const typename BlueprintRecordReader<TRecord>::Layout> layout;
+        std::optional<CellConverter<TKey>> keyConverter;
+    };
+    // For the record reader that creates this object as a sub-table of exactly `self`'s type.
+    void UseReaderLayout(ReaderLayoutCache& cache, engine::TypeKey self, const engine::TypeRegistry& registry) {
+        if (!cache.layout) {
+            cache.layout = std::make_unique<BlueprintRecordReader<TRecord>>(self, registry)->GetLayout();
+            cache.keyConverter.emplace();
+        }
+        blueprintRecordReader_ = std::make_unique<BlueprintRecordReader<TRecord>>(cache.layout);
+        keyConverter_ = cache.keyConverter;
+    }
+
 protected:
     BlueprintRecordReader<TRecord>& Reader() {
         if (!blueprintRecordReader_) {
