@@ -121,6 +121,38 @@ TEST_F(BlueprintReaderTests, GroupingSurvivesTheMapGrowing) {
     }
 }
 
+struct StepRecord {
+    int Step = 0;
+    BlueprintByRow<std::string, RewardRecord> Rewards;
+};
+BOOST_DESCRIBE_STRUCT(StepRecord, (), (Step, Rewards))
+
+struct ChapterRecord {
+    std::string Chapter;
+    BlueprintByRow<int, StepRecord> Steps;
+};
+BOOST_DESCRIBE_STRUCT(ChapterRecord, (), (Chapter, Steps))
+
+class ChapterBlueprint : public GenericBlueprintReaderByRow<std::string, ChapterRecord> {};
+
+TEST_F(BlueprintReaderTests, SubTablesNestTwoLevelsDeep) {
+    // Rows keep reaching the innermost sub-table of the last record while the outer maps grow.
+    std::string text = "Chapter,Step,RewardId,RewardValue\n";
+    for (int chapter = 0; chapter < 20; ++chapter) {
+        text += "c" + std::to_string(chapter) + ",1,A,1\n,,B,2\n,2,A,3\n";
+        for (int step = 3; step <= 12; ++step) text += "," + std::to_string(step) + ",A,1\n,,B,1\n,,C,1\n";
+    }
+    ChapterBlueprint table;
+    Read(table, text);
+    ASSERT_EQ(table.Count(), 20u);
+    for (const auto& [name, chapter] : table) {
+        ASSERT_EQ(chapter.Steps.Count(), 12u) << name;
+        EXPECT_EQ(KeysOf(chapter.Steps.At(1).Rewards), (std::vector<std::string>{"A", "B"}));
+        EXPECT_EQ(chapter.Steps.At(2).Rewards.Count(), 1u);
+        EXPECT_EQ(chapter.Steps.At(12).Rewards.Count(), 3u);
+    }
+}
+
 struct GroupCase {
     const char* name;
     std::string text;
