@@ -1,0 +1,88 @@
+#pragma once
+
+#include "datatables/reader/BlueprintRecordReader.h"
+#include "datatables/reader/CellConversion.h"
+#include "datatables/reader/CsvHelper.h"
+#include "datatables/reader/IBlueprintCollection.h"
+
+#include "engine/collections/Dictionary.h"
+#include "engine/types/TypeKey.h"
+
+#include <memory>
+#include <optional>
+
+namespace datatables {
+
+// A keyed map of records, in the order their rows were added: the base of every keyed table and
+// the type of sub-table members. The record reader is built on first use, for the object's own
+// runtime class (a base constructor cannot see it), so the class's registry attributes count.
+//
+// A copy holds the same records and a fresh reader; a move keeps the reader, whose last record
+// stays where the map's storage put it.
+template <class TKey, class TRecord>
+class BlueprintByRow : public engine::Dictionary<TKey, TRecord>, public IBlueprintCollection {
+    using Map = engine::Dictionary<TKey, TRecord>;
+
+public:
+    BlueprintByRow() = default;
+    BlueprintByRow(const BlueprintByRow& other) : Map(other) {}
+    BlueprintByRow& operator=(const BlueprintByRow& other) {
+        if (this != &other) {
+            Map::operator=(other);
+            blueprintRecordReader_.reset();
+        }
+        return *this;
+    }
+    BlueprintByRow(BlueprintByRow&&) noexcept = default;
+    BlueprintByRow& operator=(BlueprintByRow&&) noexcept = default;
+    ~BlueprintByRow() override = default;
+
+    using Map::Add;
+
+    void Add(const CsvRow& row) override {
+        BlueprintRecordReader<TRecord>& reader = Reader();
+        std::optional<TRecord> record = reader.GetRecord(row);
+        if (!record) return;
+        // The key cell was found by GetRecord; only its conversion to TKey is left.
+        if (!keyConverter_) keyConverter_.emplace();
+        const TKey key = keyConverter_->Convert(reader.KeyCell(row));
+        Map::Add(key, std::move(*record));
+        reader.Rebind(Map::Find(key));
+    }
+
+    // Empties the map; the reader forgets the record it created last, whose storage is gone.
+    virtual void CleanUp() {
+        Map::Clear();
+        if (blueprintRecordReader_) blueprintRecordReader_->Rebind(nullptr);
+    }
+
+    // What the sub-tables of one member share: the reader layout and the key converter, made
+    // with the first sub-table.
+    struct ReaderLayoutCache {
+        std::shared_ptr<const typename BlueprintRecordReader<TRecord>::Layout> layout;
+        std::optional<CellConverter<TKey>> keyConverter;
+    };
+    // For the record reader that creates this object as a sub-table of exactly `self`'s type.
+    void UseReaderLayout(ReaderLayoutCache& cache, engine::TypeKey self, const engine::TypeRegistry& registry) {
+        if (!cache.layout) {
+            cache.layout = std::make_unique<BlueprintRecordReader<TRecord>>(self, registry)->GetLayout();
+            cache.keyConverter.emplace();
+        }
+        blueprintRecordReader_ = std::make_unique<BlueprintRecordReader<TRecord>>(cache.layout);
+        keyConverter_ = cache.keyConverter;
+    }
+
+protected:
+    BlueprintRecordReader<TRecord>& Reader() {
+        if (!blueprintRecordReader_) {
+            blueprintRecordReader_ = std::make_unique<BlueprintRecordReader<TRecord>>(engine::TypeKey::OfInstance(*this));
+        }
+        return *blueprintRecordReader_;
+    }
+
+private:
+    std::unique_ptr<BlueprintRecordReader<TRecord>> blueprintRecordReader_;
+    std::optional<CellConverter<TKey>> keyConverter_;
+};
+
+} // namespace datatables

@@ -1,0 +1,263 @@
+#pragma once
+
+#include "datatables/conversion/ConverterTraits.h"
+#include "datatables/reader/BlueprintTypeName.h"
+#include "datatables/reader/CsvHeaderKeyAttribute.h"
+#include "datatables/reader/CsvHelper.h"
+#include "datatables/reader/CsvRow.h"
+#include "datatables/reader/FieldDontExistInBlueprint.h"
+#include "datatables/reader/IBlueprintCollection.h"
+#include "datatables/reader/ICustomTypeConverter.h"
+#include "datatables/reader/NestedBlueprintAttribute.h"
+
+#include "engine/core/Exceptions.h"
+#include "engine/types/TypeKey.h"
+#include "engine/types/TypeRegistry.h"
+
+#include <boost/describe.hpp>
+#include <boost/mp11.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace datatables {
+
+// Turns rows into records of one type for one table or sub-table object.
+//
+// The record created last keeps receiving the rows that follow with an empty key, for its
+// sub-tables. Records are values that move into their table after GetRecord, so the table
+// re-points the reader at the stored record with Rebind; until then rows with an empty key are
+// dropped.
+template <class TRecord>
+class BlueprintRecordReader {
+    struct Plain;
+    struct SubTable;
+    struct Nested;
+
+public:
+    // What Setup finds for a record type and table class; immutable, so every reader of that pair
+    // (the sub-table of each record, made anew for every record) can share one.
+    struct Layout {
+        engine::TypeKey blueprintType;
+        const engine::TypeRegistry* registry = nullptr;
+        std::vector<Plain> fieldAndProperties;
+        std::vector<SubTable> blueprintCollectionMemberInfos;
+        std::vector<std::function<Nested()>> nestedMemberReaders;
+        std::string requireKey;
+        std::shared_ptr<const ICustomTypeConverter<TRecord>> customTypeConverter;
+    };
+
+    explicit BlueprintRecordReader(engine::TypeKey blueprintType,
+                                   const engine::TypeRegistry& registry = engine::TypeRegistry::Global())
+        : BlueprintRecordReader(Setup(blueprintType, registry)) {}
+    explicit BlueprintRecordReader(std::shared_ptr<const Layout> layout) : layout_(std::move(layout)) {
+        for (const auto& make : layout_->nestedMemberReaders) nestedMemberInfoToRecordReader_.push_back(make());
+    }
+    BlueprintRecordReader(const BlueprintRecordReader&) = delete;
+    BlueprintRecordReader& operator=(const BlueprintRecordReader&) = delete;
+
+    const std::string& RequireKey() const noexcept { return layout_->requireKey; }
+    engine::TypeKey BlueprintType() const noexcept { return layout_->blueprintType; }
+    const std::shared_ptr<const Layout>& GetLayout() const noexcept { return layout_; }
+
+    // The record a row with a key starts, or nothing for a row with an empty key; either way the
+    // row is offered to the sub-tables of the record it belongs to.
+    std::optional<TRecord> GetRecord(const CsvRow& row) {
+        const Layout& layout = *layout_;
+        if (layout.customTypeConverter) return layout.customTypeConverter->ConvertFromCsv(row);
+        const std::string_view key = KeyCell(row);
+        if (key.empty()) {
+            if (current_ != nullptr) OfferToSubTables(*current_, row);
+            return std::nullopt;
+        }
+        std::optional<TRecord> record(std::in_place);
+        for (std::size_t i = 0; i < layout.fieldAndProperties.size(); ++i) ReadPlain(*record, i, row);
+        for (const SubTable& member : layout.blueprintCollectionMemberInfos) member.reset(*record);
+        for (const Nested& member : nestedMemberInfoToRecordReader_) member.read(*record, row);
+        // Until the caller re-points it, the reader has no record: the local one is about to move.
+        current_ = nullptr;
+        OfferToSubTables(*record, row);
+        return record;
+    }
+
+    // The record created last now lives at `record` (nullptr: forget it).
+    void Rebind(TRecord* record) {
+        current_ = record;
+        for (const Nested& member : nestedMemberInfoToRecordReader_) member.rebind(record);
+    }
+
+    // The row's key cell; a missing or ambiguous key column logs and reads as empty.
+    std::string_view KeyCell(const CsvRow& row) {
+        UseHeader(row.Header());
+        if (keyColumn_.lookup != CsvHeader::Lookup::Found) return CsvHelper::GetField(row, layout_->requireKey);
+        return row.Cell(keyColumn_.index);
+    }
+
+private:
+    struct Plain {
+        std::string name;
+        std::function<void(TRecord&, std::string_view)> set;
+    };
+    struct SubTable {
+        std::function<void(TRecord&)> reset;
+        std::function<IBlueprintCollection&(TRecord&)> get;
+    };
+    struct Column {
+        CsvHeader::Lookup lookup = CsvHeader::Lookup::Missing;
+        std::size_t index = 0;
+    };
+    struct Nested {
+        std::function<void(TRecord&, const CsvRow&)> read;
+        std::function<void(TRecord*)> rebind;
+    };
+
+    static std::shared_ptr<const Layout> Setup(engine::TypeKey blueprintType, const engine::TypeRegistry& registry) {
+        auto layout = std::make_shared<Layout>();
+        layout->blueprintType = blueprintType;
+        layout->registry = &registry;
+        std::string& requireKey = layout->requireKey;
+        if (const auto* attribute = registry.GetAttribute<CsvHeaderKeyAttribute>(engine::TypeKey::Of<TRecord>())) {
+            requireKey = attribute->HeaderKey;
+        } else if (const auto* tableAttribute = registry.GetAttribute<CsvHeaderKeyAttribute>(blueprintType)) {
+            requireKey = tableAttribute->HeaderKey;
+        }
+        const bool keyGiven = !requireKey.empty();
+
+        // The plain members' setters come from the shared member list, so both agree on order.
+        std::vector<MemberInfo<TRecord>> members = CsvHelper::GetAllFieldAndProperties<TRecord>();
+        std::size_t index = 0;
+        using Described =
+            boost::describe::describe_members<TRecord, boost::describe::mod_public | boost::describe::mod_inherited>;
+        boost::mp11::mp_for_each<Described>([&](auto descriptor) {
+            using M = std::remove_cvref_t<decltype(std::declval<TRecord&>().*descriptor.pointer)>;
+            constexpr auto pointer = descriptor.pointer;
+            MemberInfo<TRecord>& info = members[index++];
+            if constexpr (std::is_base_of_v<IBlueprintCollection, M>) {
+                layout->blueprintCollectionMemberInfos.push_back(SubTableOf<M>(pointer, registry));
+                return;
+            } else if constexpr (std::is_class_v<M> && !std::is_same_v<M, std::string>) {
+                if (info.IsNestedBlueprint) {
+                    layout->nestedMemberReaders.push_back(NestedOf<M>(pointer, registry));
+                    return;
+                }
+            }
+            if (!keyGiven && requireKey.empty()) requireKey = info.MemberName;
+            if constexpr (IsConvertibleCell<M>) {
+                // The converter is looked up once per layout, not once per cell.
+                layout->fieldAndProperties.push_back(
+                    {info.MemberName, [converter = CellConverter<M>()](TRecord& record, std::string_view cell) {
+                         record.*pointer = converter.Convert(cell);
+                     }});
+            } else {
+                layout->fieldAndProperties.push_back({info.MemberName, std::move(info.SetFromCell)});
+            }
+        });
+
+        if (const auto* converter =
+                registry.GetAttribute<CustomTypeConverterAttribute<TRecord>>(engine::TypeKey::Of<TRecord>())) {
+            layout->customTypeConverter = converter->TypeConverter;
+        }
+        return layout;
+    }
+
+    // A fresh sub-table object for every record; their readers share one layout, made when the
+    // first is (not here: a record type may hold sub-tables of its own kind further down).
+    template <class M, class P>
+    static SubTable SubTableOf(P pointer, const engine::TypeRegistry& registry) {
+        auto shared = std::make_shared<typename M::ReaderLayoutCache>();
+        return {[shared, pointer, &registry](TRecord& record) {
+                    record.*pointer = M();
+                    (record.*pointer).UseReaderLayout(*shared, engine::TypeKey::Of<M>(), registry);
+                },
+                [pointer](TRecord& record) -> IBlueprintCollection& { return record.*pointer; }};
+    }
+
+    template <class M, class P>
+    static std::function<Nested()> NestedOf(P pointer, const engine::TypeRegistry& registry) {
+        if constexpr (IsOptional<M>::value) {
+            using N = typename M::value_type;
+            auto layout = BlueprintRecordReader<N>::Setup(engine::TypeKey::Of<N>(), registry);
+            return [layout, pointer]() -> Nested {
+                auto reader = std::make_shared<BlueprintRecordReader<N>>(layout);
+                return {[reader, pointer](TRecord& record, const CsvRow& row) {
+                            record.*pointer = reader->GetRecord(row);
+                            reader->Rebind(record.*pointer ? &*(record.*pointer) : nullptr);
+                        },
+                        [reader, pointer](TRecord* record) {
+                            reader->Rebind(record != nullptr && record->*pointer ? &*(record->*pointer) : nullptr);
+                        }};
+            };
+        } else {
+            auto layout = BlueprintRecordReader<M>::Setup(engine::TypeKey::Of<M>(), registry);
+            return [layout, pointer]() -> Nested {
+                auto reader = std::make_shared<BlueprintRecordReader<M>>(layout);
+                return {[reader, pointer](TRecord& record, const CsvRow& row) {
+                            std::optional<M> nested = reader->GetRecord(row);
+                            record.*pointer = nested ? std::move(*nested) : M();
+                            reader->Rebind(nested ? &(record.*pointer) : nullptr);
+                        },
+                        [reader, pointer](TRecord* record) {
+                            reader->Rebind(record != nullptr ? &(record->*pointer) : nullptr);
+                        }};
+            };
+        }
+    }
+
+    template <class R>
+    friend class BlueprintRecordReader;
+
+    // Column lookups depend only on the header, so they are made once per header.
+    void UseHeader(const CsvHeader& header) {
+        if (header.Serial() == headerSerial_ && headerSerial_ != 0) return;
+        headerSerial_ = header.Serial();
+        keyColumn_.lookup = header.Find(layout_->requireKey, keyColumn_.index);
+        columns_.resize(layout_->fieldAndProperties.size());
+        for (std::size_t i = 0; i < columns_.size(); ++i) {
+            columns_[i].lookup = header.Find(layout_->fieldAndProperties[i].name, columns_[i].index);
+        }
+    }
+
+    void ReadPlain(TRecord& record, std::size_t member, const CsvRow& row) const {
+        const Plain& plain = layout_->fieldAndProperties[member];
+        const Column& column = columns_[member];
+        if (column.lookup != CsvHeader::Lookup::Found) {
+            try {
+                (void)CsvHelper::GetFieldIndex(row, plain.name);
+            } catch (const engine::KeyNotFoundException& e) {
+                throw FieldDontExistInBlueprint(Message(plain.name, e.what()));
+            } catch (const std::exception& e) {
+                throw engine::Exception(Message(plain.name, e.what()));
+            }
+        }
+        try {
+            plain.set(record, row.Cell(column.index));
+        } catch (const std::exception& e) {
+            throw engine::Exception(Message(plain.name, e.what()));
+        }
+    }
+
+    std::string Message(std::string_view member, std::string_view error) const {
+        return BlueprintFullName(layout_->blueprintType, *layout_->registry) + " - " + std::string(member) + "- " +
+               std::string(error);
+    }
+
+    void OfferToSubTables(TRecord& record, const CsvRow& row) {
+        for (const SubTable& member : layout_->blueprintCollectionMemberInfos) member.get(record).Add(row);
+    }
+
+    std::shared_ptr<const Layout> layout_;
+    // The record created last, where the table keeps it (its sub-tables are the current ones).
+    TRecord* current_ = nullptr;
+    std::vector<Nested> nestedMemberInfoToRecordReader_;
+    std::uint64_t headerSerial_ = 0;
+    Column keyColumn_;
+    std::vector<Column> columns_;
+};
+
+} // namespace datatables
