@@ -5,7 +5,7 @@
 namespace datatables {
 
 // The data-table module's types (module "datatables"): the table classes found by the loading
-// pipeline, in the order it registers and reads them, and the pipeline's configuration object.
+// pipeline, in the order it registers and reads them, and the pipeline's configuration object. Needs foundation::RegisterTypes first (IGameConfig).
 void RegisterTypes(engine::TypeRegistry& registry);
 
 } // namespace datatables

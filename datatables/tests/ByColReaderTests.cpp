@@ -5,6 +5,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/types/TypeRegistry.h"
+#include "foundation/FoundationTypes.h"
 
 #include <boost/describe.hpp>
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@ class ByColReaderTests : public testing::Test {
 protected:
     void SetUp() override {
         engine::TypeRegistry::Global().Reset();
+        foundation::RegisterTypes(engine::TypeRegistry::Global());
         RegisterTypes(engine::TypeRegistry::Global());
         engine::TypeRegistry::Global().Module("tests").Class<SettingsBlueprint>("SettingsBlueprint", "Tests.SettingsBlueprint");
     }
