@@ -39,13 +39,14 @@ class BrokenBlueprint : public GenericBlueprintReaderByRow<std::string, ItemReco
 class MissingBlueprint : public GenericBlueprintReaderByRow<std::string, ItemRecord> {};
 class EmptyBlueprint : public GenericBlueprintReaderByRow<std::string, ItemRecord> {};
 class ServerBlueprint : public GenericBlueprintReaderByRow<std::string, ItemRecord> {};
+class QuestBlueprint : public GenericBlueprintReaderByRow<std::string, ItemRecord> {};
 
 template <class T>
 void RegisterTable(engine::ModuleBuilder& module, const char* name, const char* dataPath,
-                   BlueprintScope scope = BlueprintScope::Both) {
+                   BlueprintScope scope = BlueprintScope::Both, bool isLoadFromResource = true) {
     module.Class<T>(name, std::string("Tests.") + name)
         .template Interface<IGenericBlueprintReader>()
-        .Attribute(BlueprintReaderAttribute(dataPath, true, scope))
+        .Attribute(BlueprintReaderAttribute(dataPath, isLoadFromResource, scope))
         .Factory();
 }
 
@@ -240,6 +241,28 @@ TEST_F(PipelineTests, AnExistingArchiveSilencesTheMissingArchiveWarning) {
     auto scope = Build();
     Load(scope);
     EXPECT_EQ(Warnings("is not exists!!!, Continue load from resource"), 0u);
+    EXPECT_EQ(succeeded, 1);
+}
+
+// Until the archive path exists, remote mode reads the packed resources after the warnings.
+TEST_F(PipelineTests, RemoteModeFallsBackToThePackedResources) {
+    auto module = engine::TypeRegistry::Global().Module("tests");
+    RegisterTable<QuestBlueprint>(module, "QuestBlueprint", "Quest", BlueprintScope::Both, false);
+    Write("Resources/BlueprintData/Quest.csv", "Id,Price\nq1,5\n");
+    Write("Resources/GameConfigs/VuskConfig.json",
+          R"({"gameConfigs": [{"type": "BlueprintConfig", "data": {"isResourceMode": false}}]})");
+
+    auto scope = Build();
+    Load(scope);
+
+    EXPECT_EQ(scope->Resolve<QuestBlueprint>()->GetDataById("q1").Price, 5);
+    EXPECT_EQ(scope->Resolve<ItemsBlueprint>()->Count(), 2u);
+    EXPECT_TRUE(loadPercents.empty());
+    EXPECT_EQ(Warnings("is not exists!!!, Continue load from resource"), 1u);
+    EXPECT_EQ(Warnings("[BlueprintReader] Blueprint Quest is not exists at the local folder, try to load from "
+                       "resource folder"), 1u);
+    EXPECT_EQ(Warnings("is not exists at the local folder"), 1u);
+    EXPECT_EQ(reads.back().CurrentProgress, 4);
     EXPECT_EQ(succeeded, 1);
 }
 
