@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datatables/reader/BlueprintRecordReader.h"
+#include "datatables/reader/CellConversion.h"
 #include "datatables/reader/CsvHelper.h"
 #include "datatables/reader/IBlueprintCollection.h"
 
@@ -8,6 +9,7 @@
 #include "engine/types/TypeKey.h"
 
 #include <memory>
+#include <optional>
 
 namespace datatables {
 
@@ -41,7 +43,9 @@ public:
         BlueprintRecordReader<TRecord>& reader = Reader();
         std::optional<TRecord> record = reader.GetRecord(row);
         if (!record) return;
-        const TKey key = CsvHelper::GetField<TKey>(row, reader.RequireKey());
+        // The key cell was found by GetRecord; only its conversion to TKey is left.
+        if (!keyConverter_) keyConverter_.emplace();
+        const TKey key = keyConverter_->Convert(reader.KeyCell(row));
         Map::Add(key, std::move(*record));
         reader.Rebind(Map::Find(key));
     }
@@ -50,6 +54,22 @@ public:
     virtual void CleanUp() {
         Map::Clear();
         if (blueprintRecordReader_) blueprintRecordReader_->Rebind(nullptr);
+    }
+
+    // What the sub-tables of one member share: the reader layout and the key converter, made
+    // with the first sub-table.
+    struct ReaderLayoutCache {
+        std::shared_ptr<const typename BlueprintRecordReader<TRecord>::Layout> layout;
+        std::optional<CellConverter<TKey>> keyConverter;
+    };
+    // For the record reader that creates this object as a sub-table of exactly `self`'s type.
+    void UseReaderLayout(ReaderLayoutCache& cache, engine::TypeKey self, const engine::TypeRegistry& registry) {
+        if (!cache.layout) {
+            cache.layout = std::make_unique<BlueprintRecordReader<TRecord>>(self, registry)->GetLayout();
+            cache.keyConverter.emplace();
+        }
+        blueprintRecordReader_ = std::make_unique<BlueprintRecordReader<TRecord>>(cache.layout);
+        keyConverter_ = cache.keyConverter;
     }
 
 protected:
@@ -62,6 +82,7 @@ protected:
 
 private:
     std::unique_ptr<BlueprintRecordReader<TRecord>> blueprintRecordReader_;
+    std::optional<CellConverter<TKey>> keyConverter_;
 };
 
 } // namespace datatables

@@ -17,6 +17,7 @@
 #include <boost/describe.hpp>
 #include <boost/mp11.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -35,30 +36,49 @@ namespace datatables {
 // dropped.
 template <class TRecord>
 class BlueprintRecordReader {
+    struct Plain;
+    struct SubTable;
+    struct Nested;
+
 public:
+    // What Setup finds for a record type and table class; immutable, so every reader of that pair
+    // (the sub-table of each record, made anew for every record) can share one.
+    struct Layout {
+        engine::TypeKey blueprintType;
+        const engine::TypeRegistry* registry = nullptr;
+        std::vector<Plain> fieldAndProperties;
+        std::vector<SubTable> blueprintCollectionMemberInfos;
+        std::vector<std::function<Nested()>> nestedMemberReaders;
+        std::string requireKey;
+        std::shared_ptr<const ICustomTypeConverter<TRecord>> customTypeConverter;
+    };
+
     explicit BlueprintRecordReader(engine::TypeKey blueprintType,
                                    const engine::TypeRegistry& registry = engine::TypeRegistry::Global())
-        : blueprintType_(blueprintType), registry_(&registry) {
-        Setup();
+        : BlueprintRecordReader(Setup(blueprintType, registry)) {}
+    explicit BlueprintRecordReader(std::shared_ptr<const Layout> layout) : layout_(std::move(layout)) {
+        for (const auto& make : layout_->nestedMemberReaders) nestedMemberInfoToRecordReader_.push_back(make());
     }
     BlueprintRecordReader(const BlueprintRecordReader&) = delete;
     BlueprintRecordReader& operator=(const BlueprintRecordReader&) = delete;
 
-    const std::string& RequireKey() const noexcept { return requireKey_; }
-    engine::TypeKey BlueprintType() const noexcept { return blueprintType_; }
+    const std::string& RequireKey() const noexcept { return layout_->requireKey; }
+    engine::TypeKey BlueprintType() const noexcept { return layout_->blueprintType; }
+    const std::shared_ptr<const Layout>& GetLayout() const noexcept { return layout_; }
 
     // The record a row with a key starts, or nothing for a row with an empty key; either way the
     // row is offered to the sub-tables of the record it belongs to.
     std::optional<TRecord> GetRecord(const CsvRow& row) {
-        if (customTypeConverter_) return customTypeConverter_->ConvertFromCsv(row);
-        const std::string_view key = CsvHelper::GetField(row, requireKey_);
+        const Layout& layout = *layout_;
+        if (layout.customTypeConverter) return layout.customTypeConverter->ConvertFromCsv(row);
+        const std::string_view key = KeyCell(row);
         if (key.empty()) {
             if (current_ != nullptr) OfferToSubTables(*current_, row);
             return std::nullopt;
         }
         std::optional<TRecord> record(std::in_place);
-        for (const Plain& member : fieldAndProperties_) ReadPlain(*record, member, row);
-        for (const SubTable& member : blueprintCollectionMemberInfos_) member.reset(*record);
+        for (std::size_t i = 0; i < layout.fieldAndProperties.size(); ++i) ReadPlain(*record, i, row);
+        for (const SubTable& member : layout.blueprintCollectionMemberInfos) member.reset(*record);
         for (const Nested& member : nestedMemberInfoToRecordReader_) member.read(*record, row);
         // Until the caller re-points it, the reader has no record: the local one is about to move.
         current_ = nullptr;
@@ -72,6 +92,13 @@ public:
         for (const Nested& member : nestedMemberInfoToRecordReader_) member.rebind(record);
     }
 
+    // The row's key cell; a missing or ambiguous key column logs and reads as empty.
+    std::string_view KeyCell(const CsvRow& row) {
+        UseHeader(row.Header());
+        if (keyColumn_.lookup != CsvHeader::Lookup::Found) return CsvHelper::GetField(row, layout_->requireKey);
+        return row.Cell(keyColumn_.index);
+    }
+
 private:
     struct Plain {
         std::string name;
@@ -81,18 +108,26 @@ private:
         std::function<void(TRecord&)> reset;
         std::function<IBlueprintCollection&(TRecord&)> get;
     };
+    struct Column {
+        CsvHeader::Lookup lookup = CsvHeader::Lookup::Missing;
+        std::size_t index = 0;
+    };
     struct Nested {
         std::function<void(TRecord&, const CsvRow&)> read;
         std::function<void(TRecord*)> rebind;
     };
 
-    void Setup() {
-        if (const auto* attribute = registry_->GetAttribute<CsvHeaderKeyAttribute>(engine::TypeKey::Of<TRecord>())) {
-            requireKey_ = attribute->HeaderKey;
-        } else if (const auto* tableAttribute = registry_->GetAttribute<CsvHeaderKeyAttribute>(blueprintType_)) {
-            requireKey_ = tableAttribute->HeaderKey;
+    static std::shared_ptr<const Layout> Setup(engine::TypeKey blueprintType, const engine::TypeRegistry& registry) {
+        auto layout = std::make_shared<Layout>();
+        layout->blueprintType = blueprintType;
+        layout->registry = &registry;
+        std::string& requireKey = layout->requireKey;
+        if (const auto* attribute = registry.GetAttribute<CsvHeaderKeyAttribute>(engine::TypeKey::Of<TRecord>())) {
+            requireKey = attribute->HeaderKey;
+        } else if (const auto* tableAttribute = registry.GetAttribute<CsvHeaderKeyAttribute>(blueprintType)) {
+            requireKey = tableAttribute->HeaderKey;
         }
-        const bool keyGiven = !requireKey_.empty();
+        const bool keyGiven = !requireKey.empty();
 
         // The plain members' setters come from the shared member list, so both agree on order.
         std::vector<MemberInfo<TRecord>> members = CsvHelper::GetAllFieldAndProperties<TRecord>();
@@ -104,86 +139,125 @@ private:
             constexpr auto pointer = descriptor.pointer;
             MemberInfo<TRecord>& info = members[index++];
             if constexpr (std::is_base_of_v<IBlueprintCollection, M>) {
-                blueprintCollectionMemberInfos_.push_back(
-                    {[](TRecord& record) { record.*pointer = M(); },
-                     [](TRecord& record) -> IBlueprintCollection& { return record.*pointer; }});
+                layout->blueprintCollectionMemberInfos.push_back(SubTableOf<M>(pointer, registry));
                 return;
             } else if constexpr (std::is_class_v<M> && !std::is_same_v<M, std::string>) {
                 if (info.IsNestedBlueprint) {
-                    AddNested<M>(pointer);
+                    layout->nestedMemberReaders.push_back(NestedOf<M>(pointer, registry));
                     return;
                 }
             }
-            if (!keyGiven && requireKey_.empty()) requireKey_ = info.MemberName;
-            fieldAndProperties_.push_back({info.MemberName, std::move(info.SetFromCell)});
+            if (!keyGiven && requireKey.empty()) requireKey = info.MemberName;
+            if constexpr (IsConvertibleCell<M>) {
+                // The converter is looked up once per layout, not once per cell.
+                layout->fieldAndProperties.push_back(
+                    {info.MemberName, [converter = CellConverter<M>()](TRecord& record, std::string_view cell) {
+                         record.*pointer = converter.Convert(cell);
+                     }});
+            } else {
+                layout->fieldAndProperties.push_back({info.MemberName, std::move(info.SetFromCell)});
+            }
         });
 
         if (const auto* converter =
-                registry_->GetAttribute<CustomTypeConverterAttribute<TRecord>>(engine::TypeKey::Of<TRecord>())) {
-            customTypeConverter_ = converter->TypeConverter;
+                registry.GetAttribute<CustomTypeConverterAttribute<TRecord>>(engine::TypeKey::Of<TRecord>())) {
+            layout->customTypeConverter = converter->TypeConverter;
         }
+        return layout;
+    }
+
+    // A fresh sub-table object for every record; their readers share one layout, made when the
+    // first is (not here: a record type may hold sub-tables of its own kind further down).
+    template <class M, class P>
+    static SubTable SubTableOf(P pointer, const engine::TypeRegistry& registry) {
+        auto shared = std::make_shared<typename M::ReaderLayoutCache>();
+        return {[shared, pointer, &registry](TRecord& record) {
+                    record.*pointer = M();
+                    (record.*pointer).UseReaderLayout(*shared, engine::TypeKey::Of<M>(), registry);
+                },
+                [pointer](TRecord& record) -> IBlueprintCollection& { return record.*pointer; }};
     }
 
     template <class M, class P>
-    void AddNested(P pointer) {
+    static std::function<Nested()> NestedOf(P pointer, const engine::TypeRegistry& registry) {
         if constexpr (IsOptional<M>::value) {
             using N = typename M::value_type;
-            auto reader = std::make_shared<BlueprintRecordReader<N>>(engine::TypeKey::Of<N>(), *registry_);
-            nestedMemberInfoToRecordReader_.push_back(
-                {[reader, pointer](TRecord& record, const CsvRow& row) {
-                     record.*pointer = reader->GetRecord(row);
-                     reader->Rebind(record.*pointer ? &*(record.*pointer) : nullptr);
-                 },
-                 [reader, pointer](TRecord* record) {
-                     reader->Rebind(record != nullptr && record->*pointer ? &*(record->*pointer) : nullptr);
-                 }});
+            auto layout = BlueprintRecordReader<N>::Setup(engine::TypeKey::Of<N>(), registry);
+            return [layout, pointer]() -> Nested {
+                auto reader = std::make_shared<BlueprintRecordReader<N>>(layout);
+                return {[reader, pointer](TRecord& record, const CsvRow& row) {
+                            record.*pointer = reader->GetRecord(row);
+                            reader->Rebind(record.*pointer ? &*(record.*pointer) : nullptr);
+                        },
+                        [reader, pointer](TRecord* record) {
+                            reader->Rebind(record != nullptr && record->*pointer ? &*(record->*pointer) : nullptr);
+                        }};
+            };
         } else {
-            auto reader = std::make_shared<BlueprintRecordReader<M>>(engine::TypeKey::Of<M>(), *registry_);
-            nestedMemberInfoToRecordReader_.push_back(
-                {[reader, pointer](TRecord& record, const CsvRow& row) {
-                     std::optional<M> nested = reader->GetRecord(row);
-                     record.*pointer = nested ? std::move(*nested) : M();
-                     reader->Rebind(nested ? &(record.*pointer) : nullptr);
-                 },
-                 [reader, pointer](TRecord* record) {
-                     reader->Rebind(record != nullptr ? &(record->*pointer) : nullptr);
-                 }});
+            auto layout = BlueprintRecordReader<M>::Setup(engine::TypeKey::Of<M>(), registry);
+            return [layout, pointer]() -> Nested {
+                auto reader = std::make_shared<BlueprintRecordReader<M>>(layout);
+                return {[reader, pointer](TRecord& record, const CsvRow& row) {
+                            std::optional<M> nested = reader->GetRecord(row);
+                            record.*pointer = nested ? std::move(*nested) : M();
+                            reader->Rebind(nested ? &(record.*pointer) : nullptr);
+                        },
+                        [reader, pointer](TRecord* record) {
+                            reader->Rebind(record != nullptr ? &(record->*pointer) : nullptr);
+                        }};
+            };
         }
     }
 
-    void ReadPlain(TRecord& record, const Plain& member, const CsvRow& row) const {
-        std::size_t index = 0;
-        try {
-            index = CsvHelper::GetFieldIndex(row, member.name);
-        } catch (const engine::KeyNotFoundException& e) {
-            throw FieldDontExistInBlueprint(Message(member.name, e.what()));
-        } catch (const std::exception& e) {
-            throw engine::Exception(Message(member.name, e.what()));
+    template <class R>
+    friend class BlueprintRecordReader;
+
+    // Column lookups depend only on the header, so they are made once per header.
+    void UseHeader(const CsvHeader& header) {
+        if (header.Serial() == headerSerial_ && headerSerial_ != 0) return;
+        headerSerial_ = header.Serial();
+        keyColumn_.lookup = header.Find(layout_->requireKey, keyColumn_.index);
+        columns_.resize(layout_->fieldAndProperties.size());
+        for (std::size_t i = 0; i < columns_.size(); ++i) {
+            columns_[i].lookup = header.Find(layout_->fieldAndProperties[i].name, columns_[i].index);
+        }
+    }
+
+    void ReadPlain(TRecord& record, std::size_t member, const CsvRow& row) const {
+        const Plain& plain = layout_->fieldAndProperties[member];
+        const Column& column = columns_[member];
+        if (column.lookup != CsvHeader::Lookup::Found) {
+            try {
+                (void)CsvHelper::GetFieldIndex(row, plain.name);
+            } catch (const engine::KeyNotFoundException& e) {
+                throw FieldDontExistInBlueprint(Message(plain.name, e.what()));
+            } catch (const std::exception& e) {
+                throw engine::Exception(Message(plain.name, e.what()));
+            }
         }
         try {
-            member.set(record, row.Cell(index));
+            plain.set(record, row.Cell(column.index));
         } catch (const std::exception& e) {
-            throw engine::Exception(Message(member.name, e.what()));
+            throw engine::Exception(Message(plain.name, e.what()));
         }
     }
 
     std::string Message(std::string_view member, std::string_view error) const {
-        return BlueprintFullName(blueprintType_, *registry_) + " - " + std::string(member) + "- " + std::string(error);
+        return BlueprintFullName(layout_->blueprintType, *layout_->registry) + " - " + std::string(member) + "- " +
+               std::string(error);
     }
 
     void OfferToSubTables(TRecord& record, const CsvRow& row) {
-        for (const SubTable& member : blueprintCollectionMemberInfos_) member.get(record).Add(row);
+        for (const SubTable& member : layout_->blueprintCollectionMemberInfos) member.get(record).Add(row);
     }
 
-    engine::TypeKey blueprintType_;
-    const engine::TypeRegistry* registry_;
-    std::vector<Plain> fieldAndProperties_;
-    std::vector<SubTable> blueprintCollectionMemberInfos_;
+    std::shared_ptr<const Layout> layout_;
     // The record created last, where the table keeps it (its sub-tables are the current ones).
     TRecord* current_ = nullptr;
     std::vector<Nested> nestedMemberInfoToRecordReader_;
-    std::string requireKey_;
-    std::shared_ptr<const ICustomTypeConverter<TRecord>> customTypeConverter_;
+    std::uint64_t headerSerial_ = 0;
+    Column keyColumn_;
+    std::vector<Column> columns_;
 };
 
 } // namespace datatables

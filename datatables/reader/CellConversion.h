@@ -3,6 +3,8 @@
 #include "datatables/conversion/CsvHelper.h"
 #include "datatables/reader/IBlueprintCollection.h"
 
+#include <memory>
+#include <optional>
 #include <string_view>
 #include <type_traits>
 
@@ -20,5 +22,23 @@ T ConvertCell(std::string_view text) {
     std::optional<T> value = CsvHelper::ConvertFromString<T>(text);
     return value ? std::move(*value) : T();
 }
+
+// A member's converter, looked up once: typed converters are called directly.
+template <class T>
+class CellConverter {
+public:
+    CellConverter()
+        : converter_(CsvHelper::GetTypeConverterCache().GetConverter<T>()),
+          typed_(dynamic_cast<const TypeConverter<T>*>(converter_.get())) {}
+
+    T Convert(std::string_view text) const {
+        std::optional<T> value = typed_ != nullptr ? typed_->Convert(text) : ConvertWith<T>(*converter_, text);
+        return value ? std::move(*value) : T();
+    }
+
+private:
+    std::shared_ptr<const ITypeConverter> converter_;
+    const TypeConverter<T>* typed_;
+};
 
 } // namespace datatables

@@ -1,8 +1,18 @@
 #include "datatables/reader/CsvHeader.h"
 
+#include <atomic>
+
 namespace datatables {
 
-CsvHeader::CsvHeader(const std::vector<std::string_view>& names) {
+namespace {
+
+// Identity only: nothing observable depends on the values.
+std::atomic<std::uint64_t> nextSerial{1};
+
+} // namespace
+
+CsvHeader::CsvHeader(const std::vector<std::string_view>& names)
+    : serial_(nextSerial.fetch_add(1, std::memory_order_relaxed)) {
     names_.reserve(names.size());
     for (std::size_t i = 0; i < names.size(); ++i) {
         names_.emplace_back(names[i]);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,9 @@ public:
     explicit CsvHeader(const std::vector<std::string_view>& names);
 
     const std::vector<std::string>& Names() const noexcept { return names_; }
+    // Different for every header made in this process (0: the empty default), so readers can
+    // cache column indices per header.
+    std::uint64_t Serial() const noexcept { return serial_; }
     std::size_t Count() const noexcept { return names_.size(); }
     Lookup Find(std::string_view name, std::size_t& index) const;
 
@@ -30,6 +34,7 @@ private:
 
     static constexpr std::size_t Duplicate = static_cast<std::size_t>(-1);
 
+    std::uint64_t serial_ = 0;
     std::vector<std::string> names_;
     std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> index_;
 };

@@ -121,6 +121,38 @@ TEST_F(BlueprintReaderTests, GroupingSurvivesTheMapGrowing) {
     }
 }
 
+struct StepRecord {
+    int Step = 0;
+    BlueprintByRow<std::string, RewardRecord> Rewards;
+};
+BOOST_DESCRIBE_STRUCT(StepRecord, (), (Step, Rewards))
+
+struct ChapterRecord {
+    std::string Chapter;
+    BlueprintByRow<int, StepRecord> Steps;
+};
+BOOST_DESCRIBE_STRUCT(ChapterRecord, (), (Chapter, Steps))
+
+class ChapterBlueprint : public GenericBlueprintReaderByRow<std::string, ChapterRecord> {};
+
+TEST_F(BlueprintReaderTests, SubTablesNestTwoLevelsDeep) {
+    // Rows keep reaching the innermost sub-table of the last record while the outer maps grow.
+    std::string text = "Chapter,Step,RewardId,RewardValue\n";
+    for (int chapter = 0; chapter < 20; ++chapter) {
+        text += "c" + std::to_string(chapter) + ",1,A,1\n,,B,2\n,2,A,3\n";
+        for (int step = 3; step <= 12; ++step) text += "," + std::to_string(step) + ",A,1\n,,B,1\n,,C,1\n";
+    }
+    ChapterBlueprint table;
+    Read(table, text);
+    ASSERT_EQ(table.Count(), 20u);
+    for (const auto& [name, chapter] : table) {
+        ASSERT_EQ(chapter.Steps.Count(), 12u) << name;
+        EXPECT_EQ(KeysOf(chapter.Steps.At(1).Rewards), (std::vector<std::string>{"A", "B"}));
+        EXPECT_EQ(chapter.Steps.At(2).Rewards.Count(), 1u);
+        EXPECT_EQ(chapter.Steps.At(12).Rewards.Count(), 3u);
+    }
+}
+
 struct GroupCase {
     const char* name;
     std::string text;
@@ -264,6 +296,16 @@ TEST_F(BlueprintReaderTests, ReReadReplacesEverythingAndStartsWithoutLeftoverSub
     Read(table, "Day,PackImage,RewardId,RewardValue\n,,Coin,9\n4,p,Coin,1\n");
     EXPECT_EQ(KeysOf(table), (std::vector<int>{4}));
     EXPECT_EQ(table[4].Rewards.Count(), 1u);
+}
+
+TEST_F(BlueprintReaderTests, EachReadFindsItsOwnColumns) {
+    DailyRewardBlueprint table;
+    Read(table, DailyRewards);
+    Read(table, "RewardValue,RewardId,PackImage,Day\n7,Gem,p,5\n8,Coin,,\n");
+    EXPECT_EQ(KeysOf(table), (std::vector<int>{5}));
+    EXPECT_EQ(table[5].Rewards.At("Gem").RewardValue, 7);
+    EXPECT_EQ(table[5].Rewards.At("Coin").RewardValue, 8);
+    EXPECT_THROW(Read(table, "Day,PackImage,RewardId\n1,p,Coin\n"), FieldDontExistInBlueprint);
 }
 
 TEST_F(BlueprintReaderTests, CsvFormatErrorsReachTheCaller) {

@@ -1,0 +1,149 @@
+// A 10 MB keyed table (20 columns, quoted cells, sub-table rows) through our tokenizer, through
+// libcsv with no-op callbacks, and through the whole record reader. Prints MB/s of each and the
+// ratios against libcsv at the end.
+#include "datatables/reader/BlueprintByRow.h"
+#include "datatables/reader/CsvReader.h"
+#include "datatables/reader/GenericBlueprintReaderByRow.h"
+
+#include <boost/describe.hpp>
+#include <benchmark/benchmark.h>
+#include <csv.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+struct SubRecord {
+    int SubId = 0;
+    std::string SubValue;
+};
+BOOST_DESCRIBE_STRUCT(SubRecord, (), (SubId, SubValue))
+
+struct WideRecord {
+    int Id = 0;
+    int C1 = 0, C2 = 0, C3 = 0, C4 = 0, C5 = 0;
+    float C6 = 0, C7 = 0, C8 = 0, C9 = 0, C10 = 0;
+    std::string C11, C12, C13, C14, C15, C16, C17;
+    datatables::BlueprintByRow<int, SubRecord> Subs;
+};
+BOOST_DESCRIBE_STRUCT(WideRecord, (),
+                      (Id, C1, C2, C3, C4, C5, C6, C7, C8, C9, C10, C11, C12, C13, C14, C15, C16, C17, Subs))
+
+class WideBlueprint : public datatables::GenericBlueprintReaderByRow<int, WideRecord> {};
+
+// The same columns without the sub-table member: its rows are read and dropped.
+struct FlatRecord {
+    int Id = 0;
+    int C1 = 0, C2 = 0, C3 = 0, C4 = 0, C5 = 0;
+    float C6 = 0, C7 = 0, C8 = 0, C9 = 0, C10 = 0;
+    std::string C11, C12, C13, C14, C15, C16, C17;
+};
+BOOST_DESCRIBE_STRUCT(FlatRecord, (), (Id, C1, C2, C3, C4, C5, C6, C7, C8, C9, C10, C11, C12, C13, C14, C15, C16, C17))
+
+class FlatBlueprint : public datatables::GenericBlueprintReaderByRow<int, FlatRecord> {};
+
+// Every record: one key row, then two rows that only feed its sub-table.
+const std::string& Table() {
+    static const std::string text = [] {
+        std::string made = "Id,C1,C2,C3,C4,C5,C6,C7,C8,C9,C10,C11,C12,C13,C14,C15,C16,C17,SubId,SubValue\n";
+        for (int id = 1; made.size() < 10 * 1024 * 1024; ++id) {
+            const std::string n = std::to_string(id);
+            made += n;
+            for (int i = 1; i <= 5; ++i) made += "," + std::to_string(id * i % 100000);
+            for (int i = 6; i <= 10; ++i) made += "," + std::to_string(id % 1000) + "." + std::to_string(i * 25);
+            made += ",\"name " + n + ", quoted\",\"say \"\"hi\"\" " + n + "\",plain" + n + ",text,\"a,b,c\",x" + n +
+                    ",\"multi\nline\"";
+            made += ",1,\"first, sub\"\n";
+            made += ",,,,,,,,,,,,,,,,,,2,second\n";
+            made += ",,,,,,,,,,,,,,,,,,3,\"third \"\"sub\"\"\"\n";
+        }
+        return made;
+    }();
+    return text;
+}
+
+void OurTokenizer(benchmark::State& state) {
+    const std::string& text = Table();
+    for (auto _ : state) {
+        datatables::CsvReader reader(text, "Wide");
+        std::size_t cells = 0;
+        while (reader.ReadRecord()) cells += reader.CellCount();
+        benchmark::DoNotOptimize(cells);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(OurTokenizer)->Unit(benchmark::kMillisecond);
+
+void OnField(void*, size_t, void*) {}
+void OnRecord(int, void*) {}
+
+void Libcsv(benchmark::State& state) {
+    const std::string& text = Table();
+    for (auto _ : state) {
+        csv_parser parser;
+        csv_init(&parser, CSV_STRICT);
+        const std::size_t parsed = csv_parse(&parser, text.data(), text.size(), OnField, OnRecord, nullptr);
+        csv_fini(&parser, OnField, OnRecord, nullptr);
+        csv_free(&parser);
+        if (parsed != text.size()) state.SkipWithError("libcsv refused the table");
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(Libcsv)->Unit(benchmark::kMillisecond);
+
+void WholeRecordReader(benchmark::State& state) {
+    const std::string& text = Table();
+    for (auto _ : state) {
+        WideBlueprint table;
+        table.DeserializeFromCsv(text).GetResult();
+        benchmark::DoNotOptimize(table.Count());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(WholeRecordReader)->Unit(benchmark::kMillisecond);
+
+void RecordReaderWithoutSubTables(benchmark::State& state) {
+    const std::string& text = Table();
+    for (auto _ : state) {
+        FlatBlueprint table;
+        table.DeserializeFromCsv(text).GetResult();
+        benchmark::DoNotOptimize(table.Count());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(RecordReaderWithoutSubTables)->Unit(benchmark::kMillisecond);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (const auto found = run.counters.find("bytes_per_second"); found != run.counters.end()) {
+                megabytesPerSecond[run.benchmark_name()] = found->second.value / (1024.0 * 1024.0);
+            }
+        }
+    }
+    std::map<std::string, double> megabytesPerSecond;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto& speeds = reporter.megabytesPerSecond;
+    for (const auto& [name, speed] : speeds) std::printf("%-40s %8.1f MB/s\n", name.c_str(), speed);
+    const auto libcsv = speeds.find("Libcsv");
+    if (libcsv != speeds.end() && libcsv->second > 0) {
+        for (const char* name : {"OurTokenizer", "WholeRecordReader"}) {
+            if (const auto ours = speeds.find(name); ours != speeds.end()) {
+                std::printf("%s / libcsv: %.2fx the speed\n", name, ours->second / libcsv->second);
+            }
+        }
+    }
+    benchmark::Shutdown();
+    return 0;
+}
