@@ -1,10 +1,19 @@
 #include "datatables/flow/BlueprintConfig.h"
 
+#include "engine/core/Exceptions.h"
+#include "engine/log/Log.h"
 #include "platform/paths/DataDirectory.h"
 
 namespace datatables {
 
-BlueprintConfig::BlueprintConfig() : persistentDataPath(platform::DataDirectory::Resolve().string()) {}
+BlueprintConfig::BlueprintConfig() {
+    // A machine without a data directory still reads its tables from the packed resources.
+    try {
+        persistentDataPath = platform::DataDirectory::Resolve().string();
+    } catch (const engine::InvalidOperationException& exception) {
+        engine::Log::Exception(exception);
+    }
+}
 
 std::string BlueprintConfig::FetchBlueprintUri() const {
     // Every "{0}", as a plain text replacement: the address is not a format string.
