@@ -29,7 +29,8 @@ void RegisterCorvale(engine::di::ContainerBuilder& builder, engine::Transform* r
     builder.Register<ContainerAdapter>(Lifetime::Scoped).AsImplementedInterfaces();
     // 3.
     SignalBusInstaller::RegisterSignalBus(builder);
-    // 4. GAP: BlueprintsInstaller::RegisterBlueprints (data tables).
+    // 4. GAP: datatables::BlueprintsInstaller::RegisterBlueprints. The data-table library links this
+    //    one, so the call cannot sit here until the layering allows it (a hook or a root above both).
     // 5. GAP: ScreenManagerInstaller::RegisterScreenManager (screen framework).
     // 6.
     ApplicationServicesInstaller::RegisterApplicationServices(builder, rootTransform);
