@@ -11,6 +11,9 @@ packages=(
   libssl-dev
   libsqlite3-dev
   libcsv-dev
+  libcurl4-openssl-dev
+  libzip-dev
+  clang
   locales
 )
 
