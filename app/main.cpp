@@ -11,6 +11,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneTypes.h"
 #include "engine/types/TypeRegistry.h"
+#include "datatables/flow/BlueprintsInstaller.h"
+#include "datatables/flow/DataTablesTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "foundation/config/VuskConfig.h"
 #include "foundation/di/CorvaleInstaller.h"
@@ -82,11 +84,14 @@ int main(int argc, char** argv) {
     // Modules register their types in build order, then the project-wide scope composes them.
     engine::RegisterTypes(engine::TypeRegistry::Global());
     foundation::RegisterTypes(engine::TypeRegistry::Global());
+    datatables::RegisterTypes(engine::TypeRegistry::Global());
     // The project scope's own object: what the foundation puts on new objects lives under it.
     auto* projectObject = engine::SceneObject::Create("ProjectLifetimeScope");
     engine::Object::DontDestroyOnLoad(projectObject);
     engine::di::ContainerBuilder builder;
-    foundation::CorvaleInstaller::RegisterCorvale(builder, projectObject->GetTransform());
+    foundation::CorvaleInstaller::RegisterCorvale(
+        builder, projectObject->GetTransform(),
+        {.RegisterBlueprints = &datatables::BlueprintsInstaller::RegisterBlueprints});
     auto project = builder.Build();
     project->Resolve<foundation::ILogService>()->Log("game: project scope built, config version " +
                                                          project->Resolve<foundation::VuskConfig>()->ConfigVersion(),

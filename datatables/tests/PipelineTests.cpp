@@ -266,5 +266,14 @@ TEST_F(PipelineTests, RemoteModeFallsBackToThePackedResources) {
     EXPECT_EQ(succeeded, 1);
 }
 
+TEST_F(PipelineTests, TheCompositionRootRegistersTheTablesInItsOrder) {
+    engine::di::ContainerBuilder builder;
+    foundation::CorvaleInstaller::RegisterCorvale(
+        builder, nullptr, {.RegisterBlueprints = &BlueprintsInstaller::RegisterBlueprints});
+    auto scope = builder.Build();
+    EXPECT_NE(scope->Resolve<ItemsBlueprint>(), nullptr);
+    EXPECT_NE(scope->Resolve<BlueprintReaderManager>(), nullptr);
+}
+
 } // namespace
 } // namespace datatables

@@ -22,19 +22,22 @@ namespace foundation::CorvaleInstaller {
 
 using engine::di::Lifetime;
 
-void RegisterCorvale(engine::di::ContainerBuilder& builder, engine::Transform* rootTransform) {
+void RegisterCorvale(engine::di::ContainerBuilder& builder, engine::Transform* rootTransform,
+                     const UpperLayerInstallers& upperLayers) {
     // 1-2. Scoped: each scope resolves its own wrapper over its own resolver, and runs its own
     // adapter over its own lifecycle objects.
     builder.Register<ContainerWrapper>(Lifetime::Scoped).AsImplementedInterfaces();
     builder.Register<ContainerAdapter>(Lifetime::Scoped).AsImplementedInterfaces();
     // 3.
     SignalBusInstaller::RegisterSignalBus(builder);
-    // 4. GAP: datatables::BlueprintsInstaller::RegisterBlueprints. The data-table library links this
-    //    one, so the call cannot sit here until the layering allows it (a hook or a root above both).
-    // 5. GAP: ScreenManagerInstaller::RegisterScreenManager (screen framework).
+    // 4. datatables::BlueprintsInstaller::RegisterBlueprints, handed in.
+    if (upperLayers.RegisterBlueprints) upperLayers.RegisterBlueprints(builder);
+    // 5. ScreenManagerInstaller::RegisterScreenManager, handed in (the screen framework: not built yet).
+    if (upperLayers.RegisterScreenManager) upperLayers.RegisterScreenManager(builder);
     // 6.
     ApplicationServicesInstaller::RegisterApplicationServices(builder, rootTransform);
-    // 7. GAP: GameQueueActionInstaller::RegisterGameQueueActionService (queued screen actions).
+    // 7. GameQueueActionInstaller::RegisterGameQueueActionService, handed in (not built yet).
+    if (upperLayers.RegisterGameQueueActionService) upperLayers.RegisterGameQueueActionService(builder);
     // 8. Loaded now: an absent asset fails the configuration of the project scope.
     builder.RegisterInstance(VuskConfig::Load()).AsSelf();
     // 9. Over the process's asset store, which learns to load and instantiate templates.
