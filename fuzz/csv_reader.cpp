@@ -5,6 +5,7 @@
 #include "datatables/reader/CsvReader.h"
 #include "datatables/reader/GenericBlueprintReaderByRow.h"
 #include "engine/core/Exceptions.h"
+#include "engine/log/Log.h"
 
 #include <boost/describe.hpp>
 
@@ -45,6 +46,12 @@ void Tokenize(std::string_view text) {
 }
 
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // Rejected rows are logged; printing every one would slow the run to a crawl.
+    engine::Log::SetStderrEnabled(false);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
