@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -31,18 +32,44 @@ BOOST_DESCRIBE_STRUCT(FuzzDayRecord, (), (Day, PackImage, Rewards))
 
 class FuzzDayBlueprint : public datatables::GenericBlueprintReaderByRow<int, FuzzDayRecord> {};
 
+// Every cell quoted, quotes doubled: reading this back must give the same records.
+void AppendQuoted(std::string& out, std::string_view cell) {
+    out.push_back('"');
+    for (char c : cell) {
+        if (c == '"') out.push_back('"');
+        out.push_back(c);
+    }
+    out.push_back('"');
+}
+
 void Tokenize(std::string_view text) {
     datatables::CsvReader reader(text, "fuzz");
+    std::vector<std::vector<std::string>> records;
+    std::string written;
     std::size_t line = 0;
-    volatile unsigned sum = 0;
     while (reader.ReadRecord()) {
         // Lines only move forward; every cell byte must be readable.
         if (reader.Line() < line) __builtin_trap();
         line = reader.Line();
-        for (std::size_t i = 0; i <= reader.CellCount(); ++i) {
-            for (char c : reader.Cell(i)) sum = sum + static_cast<unsigned char>(c);
+        if (reader.CellCount() == 0) __builtin_trap();
+        auto& record = records.emplace_back();
+        for (std::size_t i = 0; i < reader.CellCount(); ++i) {
+            record.emplace_back(reader.Cell(i));
+            if (i > 0) written.push_back(',');
+            AppendQuoted(written, reader.Cell(i));
+        }
+        if (!reader.Cell(reader.CellCount()).empty()) __builtin_trap();
+        written.push_back('\n');
+    }
+
+    datatables::CsvReader again(written, "fuzz");
+    for (const auto& record : records) {
+        if (!again.ReadRecord() || again.CellCount() != record.size()) __builtin_trap();
+        for (std::size_t i = 0; i < record.size(); ++i) {
+            if (again.Cell(i) != record[i]) __builtin_trap();
         }
     }
+    if (again.ReadRecord()) __builtin_trap();
 }
 
 } // namespace
