@@ -1,4 +1,6 @@
 #include "datatables/flow/BlueprintConfig.h"
+#include "datatables/flow/BlueprintDownloader.h"
+#include "datatables/flow/FetchBlueprintInfo.h"
 #include "datatables/flow/BlueprintReaderManager.h"
 #include "datatables/flow/BlueprintsInstaller.h"
 #include "datatables/flow/DataTablesTypes.h"
@@ -210,6 +212,7 @@ TEST_F(PipelineTests, NoTablesIsCompleteProgress) {
     auto manager = std::make_shared<BlueprintReaderManager>(
         scope->Resolve<foundation::SignalBus>(), scope->Resolve<foundation::ILogService>(),
         scope->Resolve<foundation::IHandleUserDataServices>(), std::make_shared<BlueprintConfig>(),
+        scope->Resolve<FetchBlueprintInfo>(), scope->Resolve<BlueprintDownloader>(),
         std::vector<std::shared_ptr<IGenericBlueprintReader>>{});
     Load(scope, manager);
     ASSERT_EQ(reads.size(), 1u);
