@@ -247,7 +247,7 @@ TEST_F(PipelineTests, AnExistingArchiveSilencesTheMissingArchiveWarning) {
     EXPECT_EQ(succeeded, 1);
 }
 
-// Until the archive path exists, remote mode reads the packed resources after the warnings.
+// With no table server configured, remote mode reads the packed resources after the warnings.
 TEST_F(PipelineTests, RemoteModeFallsBackToThePackedResources) {
     auto module = engine::TypeRegistry::Global().Module("tests");
     RegisterTable<QuestBlueprint>(module, "QuestBlueprint", "Quest", BlueprintScope::Both, false);
@@ -260,7 +260,8 @@ TEST_F(PipelineTests, RemoteModeFallsBackToThePackedResources) {
 
     EXPECT_EQ(scope->Resolve<QuestBlueprint>()->GetDataById("q1").Price, 5);
     EXPECT_EQ(scope->Resolve<ItemsBlueprint>()->Count(), 2u);
-    EXPECT_TRUE(loadPercents.empty());
+    // The download of the fresh record's empty address starts and fails at once.
+    EXPECT_EQ(loadPercents, std::vector<float>{0.0f});
     EXPECT_EQ(Warnings("is not exists!!!, Continue load from resource"), 1u);
     EXPECT_EQ(Warnings("[BlueprintReader] Blueprint Quest is not exists at the local folder, try to load from "
                        "resource folder"), 1u);
