@@ -119,13 +119,15 @@ engine::Task<void> BlueprintReaderManager::DownloadBlueprint(std::string bluepri
     signalBus->Fire(*progress);
     const std::string archive = blueprintConfig->BlueprintZipFilepath();
     const std::string download = archive + ".download";
+    HttpTransfer::Progress report = [this, progress](std::int64_t received, std::int64_t total) {
+        progress->SetPercent(static_cast<float>(static_cast<double>(received) / static_cast<double>(total)));
+        signalBus->Fire(*progress);
+    };
+    // Named before the await: temporaries inside a co_await expression are not safe with every compiler.
+    engine::Task<void> transfer = blueprintDownloader->DownloadBlueprintAsync(blueprintDownloadLink, download, std::move(report));
     std::exception_ptr failure;
     try {
-        co_await blueprintDownloader->DownloadBlueprintAsync(
-            blueprintDownloadLink, download, [this, progress](std::int64_t received, std::int64_t total) {
-                progress->SetPercent(static_cast<float>(static_cast<double>(received) / static_cast<double>(total)));
-                signalBus->Fire(*progress);
-            });
+        co_await std::move(transfer);
         const std::string downloaded = foundation::MD5Utils::GetMD5HashFromFile(download);
         if (hash.empty() || downloaded != hash) {
             throw engine::InvalidOperationException("The downloaded blueprint archive's MD5 " + downloaded +

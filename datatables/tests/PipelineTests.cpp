@@ -272,8 +272,9 @@ TEST_F(PipelineTests, RemoteModeFallsBackToThePackedResources) {
 
 TEST_F(PipelineTests, TheCompositionRootRegistersTheTablesInItsOrder) {
     engine::di::ContainerBuilder builder;
-    foundation::CorvaleInstaller::RegisterCorvale(
-        builder, nullptr, {.RegisterBlueprints = &BlueprintsInstaller::RegisterBlueprints});
+    foundation::CorvaleInstaller::UpperLayerInstallers upperLayers;
+    upperLayers.RegisterBlueprints = &BlueprintsInstaller::RegisterBlueprints;
+    foundation::CorvaleInstaller::RegisterCorvale(builder, nullptr, upperLayers);
     auto scope = builder.Build();
     EXPECT_NE(scope->Resolve<ItemsBlueprint>(), nullptr);
     EXPECT_NE(scope->Resolve<BlueprintReaderManager>(), nullptr);
