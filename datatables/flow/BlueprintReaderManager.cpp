@@ -6,7 +6,6 @@
 #include "datatables/reader/BlueprintTypeName.h"
 
 #include "engine/assets/Resources.h"
-#include "engine/log/Log.h"
 #include "engine/text/Ascii.h"
 #include "foundation/extensions/MD5Utils.h"
 
@@ -47,15 +46,15 @@ engine::Task<void> BlueprintReaderManager::LoadBlueprint() {
     if (blueprintConfig->IsResourceMode()) {
         signalBus->Fire(LoadBlueprintDataProgressSignal(1.0f));
     } else {
-        std::exception_ptr failure;
+        bool failed = false;
         try {
             rawBlueprints = co_await PrepareRemoteBlueprints();
-        } catch (...) {
-            failure = std::current_exception();
+        } catch (const std::exception& exception) {
+            logService->Exception(exception);
+            failed = true;
         }
-        if (failure) {
+        if (failed) {
             // Without a usable archive the game still gets its tables: the packed ones.
-            engine::Log::Exception(failure);
             logService->Warning("[BlueprintReader] Remote blueprints are unavailable, load from resource");
             rawBlueprints = std::make_shared<const RawBlueprints>();
         }
