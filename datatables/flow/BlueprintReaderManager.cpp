@@ -6,6 +6,10 @@
 #include "datatables/reader/BlueprintTypeName.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/text/Ascii.h"
+#include "foundation/extensions/MD5Utils.h"
+
+#include <zip.h>
 #include "engine/core/Exceptions.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/text/Format.h"
@@ -14,6 +18,8 @@
 
 #include <exception>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 namespace datatables {
@@ -23,11 +29,15 @@ using foundation::LogLevel;
 BlueprintReaderManager::BlueprintReaderManager(
     std::shared_ptr<foundation::SignalBus> signalBus, std::shared_ptr<foundation::ILogService> logService,
     std::shared_ptr<foundation::IHandleUserDataServices> handleUserDataServices,
-    std::shared_ptr<BlueprintConfig> blueprintConfig, std::vector<std::shared_ptr<IGenericBlueprintReader>> blueprints)
+    std::shared_ptr<BlueprintConfig> blueprintConfig, std::shared_ptr<FetchBlueprintInfo> fetchBlueprintInfo,
+    std::shared_ptr<BlueprintDownloader> blueprintDownloader,
+    std::vector<std::shared_ptr<IGenericBlueprintReader>> blueprints)
     : signalBus(std::move(signalBus)),
       logService(std::move(logService)),
       handleUserDataServices(std::move(handleUserDataServices)),
       blueprintConfig(std::move(blueprintConfig)),
+      fetchBlueprintInfo(std::move(fetchBlueprintInfo)),
+      blueprintDownloader(std::move(blueprintDownloader)),
       blueprints(std::move(blueprints)) {}
 
 engine::Task<void> BlueprintReaderManager::LoadBlueprint() {
@@ -35,10 +45,20 @@ engine::Task<void> BlueprintReaderManager::LoadBlueprint() {
     auto rawBlueprints = std::make_shared<const RawBlueprints>();
     if (blueprintConfig->IsResourceMode()) {
         signalBus->Fire(LoadBlueprintDataProgressSignal(1.0f));
+    } else {
+        bool failed = false;
+        try {
+            rawBlueprints = co_await PrepareRemoteBlueprints();
+        } catch (const std::exception& exception) {
+            logService->Exception(exception);
+            failed = true;
+        }
+        if (failed) {
+            // Without a usable archive the game still gets its tables: the packed ones.
+            logService->Warning("[BlueprintReader] Remote blueprints are unavailable, load from resource");
+            rawBlueprints = std::make_shared<const RawBlueprints>();
+        }
     }
-    // GAP: remote mode (info request, cache check, download, unzip into rawBlueprints). Until it
-    // exists the raw map stays empty, so every table comes from the packed resources, after the
-    // missing-archive warning of ReadAllBlueprint.
     try {
         co_await ReadAllBlueprint(rawBlueprints);
     } catch (const std::exception& exception) {
@@ -46,6 +66,142 @@ engine::Task<void> BlueprintReaderManager::LoadBlueprint() {
     }
     logService->Log("[BlueprintReader] All blueprint are loaded", LogLevel::LOG);
     signalBus->Fire<LoadBlueprintDataSucceedSignal>();
+}
+
+engine::Task<std::shared_ptr<const BlueprintReaderManager::RawBlueprints>>
+BlueprintReaderManager::PrepareRemoteBlueprints() {
+    std::shared_ptr<BlueprintInfoData> info =
+        co_await fetchBlueprintInfo->GetBlueprintInfo(blueprintConfig->FetchBlueprintUri());
+    if (!info) throw engine::InvalidOperationException("The table server names no blueprint archive.");
+    if (!co_await IsCachedBlueprintUpToDate(info->Url, info->Hash)) co_await DownloadBlueprint(info->Url, info->Hash);
+
+    std::error_code error;
+    if (!std::filesystem::exists(blueprintConfig->BlueprintZipFilepath(), error)) {
+        throw engine::InvalidOperationException("No blueprint archive at " + blueprintConfig->BlueprintZipFilepath() + ".");
+    }
+    co_await StoreInfo(info);
+
+    co_await engine::SwitchToThreadPool();
+    std::exception_ptr failure;
+    std::shared_ptr<const RawBlueprints> raw;
+    try {
+        raw = std::make_shared<const RawBlueprints>(UnzipBlueprint());
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    co_await engine::SwitchToMainThread();
+    if (failure) std::rethrow_exception(failure);
+    co_return raw;
+}
+
+engine::Task<void> BlueprintReaderManager::StoreInfo(std::shared_ptr<BlueprintInfoData> info) {
+    // Into the store's own object when it has one: Save keeps a cached object, and the next SaveAll
+    // writes that one, so a separate object would be overwritten by the old info.
+    std::shared_ptr<BlueprintInfoData> live = co_await handleUserDataServices->Load<BlueprintInfoData>();
+    if (live && live != info) {
+        live->Hash = info->Hash;
+        live->Url = info->Url;
+    }
+    co_await handleUserDataServices->Save(live ? live : info, true);
+}
+
+engine::Task<bool> BlueprintReaderManager::IsCachedBlueprintUpToDate(std::string url, std::string hash) {
+    std::shared_ptr<BlueprintInfoData> stored = co_await handleUserDataServices->Load<BlueprintInfoData>();
+    const std::string storedUrl = stored ? stored->Url : std::string();
+    if (storedUrl != url) co_return false;
+    // A fresh record has no hash, and an unreadable archive none either: neither is up to date.
+    co_return !hash.empty() && foundation::MD5Utils::GetMD5HashFromFile(blueprintConfig->BlueprintZipFilepath()) == hash;
+}
+
+engine::Task<void> BlueprintReaderManager::DownloadBlueprint(std::string blueprintDownloadLink, std::string hash) {
+    auto progress = std::make_shared<LoadBlueprintDataProgressSignal>(0.0f);
+    signalBus->Fire(*progress);
+    const std::string archive = blueprintConfig->BlueprintZipFilepath();
+    const std::string download = archive + ".download";
+    HttpTransfer::Progress report = [this, progress](std::int64_t received, std::int64_t total) {
+        progress->SetPercent(static_cast<float>(static_cast<double>(received) / static_cast<double>(total)));
+        signalBus->Fire(*progress);
+    };
+    // Named before the await: temporaries inside a co_await expression are not safe with every compiler.
+    engine::Task<void> transfer = blueprintDownloader->DownloadBlueprintAsync(blueprintDownloadLink, download, std::move(report));
+    std::exception_ptr failure;
+    try {
+        co_await std::move(transfer);
+        const std::string downloaded = foundation::MD5Utils::GetMD5HashFromFile(download);
+        if (hash.empty() || downloaded != hash) {
+            throw engine::InvalidOperationException("The downloaded blueprint archive's MD5 " + downloaded +
+                                                    " is not " + hash + ".");
+        }
+        std::filesystem::rename(download, archive);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        std::error_code ignored;
+        std::filesystem::remove(download, ignored);
+        std::rethrow_exception(failure);
+    }
+}
+
+BlueprintReaderManager::RawBlueprints BlueprintReaderManager::UnzipBlueprint() {
+    RawBlueprints raw;
+    const std::string path = blueprintConfig->BlueprintZipFilepath();
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) return raw;
+    std::string bytes;
+    {
+        std::ifstream file(path, std::ios::binary);
+        if (!file) throw engine::InvalidOperationException("Cannot read " + path + ".");
+        bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    zip_error_t zipError;
+    zip_error_init(&zipError);
+    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &zipError);
+    zip_t* archive = source != nullptr ? zip_open_from_source(source, ZIP_RDONLY, &zipError) : nullptr;
+    if (archive == nullptr) {
+        if (source != nullptr) zip_source_free(source);
+        const std::string reason = zip_error_strerror(&zipError);
+        zip_error_fini(&zipError);
+        throw engine::InvalidOperationException("Cannot open " + path + ": " + reason);
+    }
+    zip_error_fini(&zipError);
+    std::unique_ptr<zip_t, int (*)(zip_t*)> closer(archive, &zip_close);
+
+    std::uint64_t total = 0;
+    const zip_int64_t entries = zip_get_num_entries(archive, 0);
+    for (zip_int64_t index = 0; index < entries; ++index) {
+        const char* name = zip_get_name(archive, static_cast<zip_uint64_t>(index), 0);
+        if (name == nullptr) continue;
+        const std::string fullName = name;
+        const std::string& fileType = blueprintConfig->BlueprintFileType();
+        if (fullName.size() < fileType.size() ||
+            !engine::ascii::EqualsIgnoreCase(std::string_view(fullName).substr(fullName.size() - fileType.size()), fileType)) {
+            continue;
+        }
+        // Only the bare file name is kept and nothing is written to disk, so no entry name leaves the map.
+        const std::string fileName = fullName.substr(fullName.find_last_of("/\\") + 1);
+        if (raw.contains(fileName)) {
+            throw engine::InvalidOperationException("The blueprint archive holds " + fileName + " twice.");
+        }
+        std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(
+            zip_fopen_index(archive, static_cast<zip_uint64_t>(index), 0), &zip_fclose);
+        if (!entry) throw engine::InvalidOperationException("Cannot read " + fullName + " in " + path + ".");
+        // The sizes the archive declares are not trusted: the bytes are counted as they come.
+        std::string text;
+        char buffer[64 * 1024];
+        for (;;) {
+            const zip_int64_t read = zip_fread(entry.get(), buffer, sizeof buffer);
+            if (read < 0) throw engine::InvalidOperationException("Cannot read " + fullName + " in " + path + ".");
+            if (read == 0) break;
+            total += static_cast<std::uint64_t>(read);
+            if (text.size() + static_cast<std::uint64_t>(read) > MaxEntryBytes || total > MaxArchiveBytes) {
+                throw engine::InvalidOperationException("The blueprint archive " + path + " is too large.");
+            }
+            text.append(buffer, static_cast<std::size_t>(read));
+        }
+        raw.emplace(fileName, std::move(text));
+    }
+    return raw;
 }
 
 engine::Task<void> BlueprintReaderManager::ReadAllBlueprint(std::shared_ptr<const RawBlueprints> listRawBlueprints) {

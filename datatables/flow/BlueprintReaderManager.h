@@ -1,6 +1,8 @@
 #pragma once
 
 #include "datatables/flow/BlueprintConfig.h"
+#include "datatables/flow/BlueprintDownloader.h"
+#include "datatables/flow/FetchBlueprintInfo.h"
 #include "datatables/flow/ReadBlueprintProgressSignal.h"
 #include "datatables/reader/IGenericBlueprintReader.h"
 
@@ -10,6 +12,7 @@
 #include "foundation/signals/SignalBus.h"
 #include "foundation/userdata/IHandleUserDataServices.h"
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -21,8 +24,9 @@ namespace datatables {
 // Reads every registered table before the game starts, all in parallel on the worker pool, and
 // announces progress and completion on the signal bus. The loading screen calls LoadBlueprint once.
 //
-// Remote mode (the table archive: info request, cache check, download, unzip) is not built yet:
-// it reads from the packed resources like resource mode, after the missing-archive warning.
+// Remote mode first makes sure a current table archive is on the device (info request, cache check,
+// download, unzip). Any failure there is logged and every table is read from the packed resources,
+// so the success signal never fires without tables.
 class BlueprintReaderManager {
 public:
     // The archive's table texts by file name; empty when reading from the packed resources.
@@ -30,11 +34,14 @@ public:
 
     using Dependencies = engine::di::Deps<foundation::SignalBus, foundation::ILogService,
                                           foundation::IHandleUserDataServices, BlueprintConfig,
+                                          FetchBlueprintInfo, BlueprintDownloader,
                                           engine::di::All<IGenericBlueprintReader>>;
     BlueprintReaderManager(std::shared_ptr<foundation::SignalBus> signalBus,
                            std::shared_ptr<foundation::ILogService> logService,
                            std::shared_ptr<foundation::IHandleUserDataServices> handleUserDataServices,
                            std::shared_ptr<BlueprintConfig> blueprintConfig,
+                           std::shared_ptr<FetchBlueprintInfo> fetchBlueprintInfo,
+                           std::shared_ptr<BlueprintDownloader> blueprintDownloader,
                            std::vector<std::shared_ptr<IGenericBlueprintReader>> blueprints);
     virtual ~BlueprintReaderManager() = default;
     BlueprintReaderManager(const BlueprintReaderManager&) = delete;
@@ -43,6 +50,19 @@ public:
     // Main thread. Completes after LoadBlueprintDataSucceedSignal; a table that fails is logged
     // and the others still complete.
     virtual engine::Task<void> LoadBlueprint();
+    // The stored info names url and the archive on the device has the MD5 text hash.
+    virtual engine::Task<bool> IsCachedBlueprintUpToDate(std::string url, std::string hash);
+    // Downloads next to the archive and moves it into place only when its MD5 text is hash; otherwise
+    // the download is deleted, the archive left as it was, and this fails.
+    engine::Task<void> DownloadBlueprint(std::string blueprintDownloadLink, std::string hash);
+    // The archive's table files by bare file name, read in memory; empty when there is no archive.
+    // Runs where it is called (the pipeline calls it on a worker). Fails on two entries with one file
+    // name or on an entry or archive larger than the caps.
+    virtual RawBlueprints UnzipBlueprint();
+
+    // Uncompressed-size caps of the unzip, far above any real table set.
+    static constexpr std::uint64_t MaxEntryBytes = 64ull << 20;
+    static constexpr std::uint64_t MaxArchiveBytes = 256ull << 20;
 
     // Reads every table at once on the worker pool; after all have ended, rethrows the first
     // table's error (in table order). Resumes on the main thread.
@@ -54,6 +74,8 @@ public:
     const std::vector<std::shared_ptr<IGenericBlueprintReader>>& Blueprints() const noexcept { return blueprints; }
 
 private:
+    engine::Task<std::shared_ptr<const RawBlueprints>> PrepareRemoteBlueprints();
+    engine::Task<void> StoreInfo(std::shared_ptr<BlueprintInfoData> info);
     engine::Task<std::string> LoadFromResource(std::string dataPath);
     engine::Task<void> ReadOnWorker(std::shared_ptr<IGenericBlueprintReader> blueprintReader,
                                     std::shared_ptr<const RawBlueprints> listRawBlueprints);
@@ -63,6 +85,8 @@ private:
     const std::shared_ptr<foundation::ILogService> logService;
     const std::shared_ptr<foundation::IHandleUserDataServices> handleUserDataServices;
     const std::shared_ptr<BlueprintConfig> blueprintConfig;
+    const std::shared_ptr<FetchBlueprintInfo> fetchBlueprintInfo;
+    const std::shared_ptr<BlueprintDownloader> blueprintDownloader;
     const std::vector<std::shared_ptr<IGenericBlueprintReader>> blueprints;
     // Counted and fired under the lock, so subscribers see one rise at a time.
     ReadBlueprintProgressSignal readBlueprintProgressSignal;

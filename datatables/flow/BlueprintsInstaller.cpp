@@ -1,6 +1,8 @@
 #include "datatables/flow/BlueprintsInstaller.h"
 
 #include "datatables/flow/BlueprintConfig.h"
+#include "datatables/flow/BlueprintDownloader.h"
+#include "datatables/flow/FetchBlueprintInfo.h"
 #include "datatables/flow/BlueprintReaderManager.h"
 #include "datatables/flow/LoadBlueprintDataProgressSignal.h"
 #include "datatables/flow/LoadBlueprintDataSucceedSignal.h"
@@ -18,7 +20,8 @@ namespace datatables::BlueprintsInstaller {
 using engine::di::Lifetime;
 
 void RegisterBlueprints(engine::di::ContainerBuilder& builder) {
-    // GAP: PreProcessBlueprintMobile, FetchBlueprintInfo, BlueprintDownloader (remote mode).
+    builder.Register<FetchBlueprintInfo>(Lifetime::Singleton).AsSelf();
+    builder.Register<BlueprintDownloader>(Lifetime::Singleton).AsSelf();
     builder.Register<BlueprintReaderManager>(Lifetime::Singleton).AsSelf();
     builder.Register<BlueprintConfig>(
         [](engine::di::IObjectResolver& resolver) {

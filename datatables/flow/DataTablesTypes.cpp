@@ -1,6 +1,7 @@
 #include "datatables/flow/DataTablesTypes.h"
 
 #include "datatables/flow/BlueprintConfig.h"
+#include "datatables/flow/BlueprintInfoData.h"
 #include "datatables/flow/LumbrixTemplateRemoteConfigBlueprint.h"
 #include "datatables/flow/QentroMiscParamBlueprint.h"
 #include "datatables/reader/BlueprintReaderAttribute.h"
@@ -8,6 +9,7 @@
 
 #include "engine/json/JsonFactory.h"
 #include "foundation/config/IGameConfig.h"
+#include "foundation/userdata/UserDataTypes.h"
 
 namespace datatables {
 
@@ -17,6 +19,8 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     module.Class<BlueprintConfig>("BlueprintConfig", "Corvale.BlueprintConfig")
         .Interface<foundation::IGameConfig>()
         .Attribute(engine::json::JsonFactory::For<BlueprintConfig>());
+    foundation::RegisterLocalData<BlueprintInfoData>(registry, "datatables", "BlueprintInfoData",
+                                                     "Corvale.BlueprintInfoData");
     module.Class<QentroMiscParamBlueprint>("QentroMiscParamBlueprint", "Qentro.QentroMiscParamBlueprint")
         .Interface<IGenericBlueprintReader>()
         .Attribute(BlueprintReaderAttribute("QentroMiscParam", true, BlueprintScope::Both))

@@ -1,4 +1,6 @@
 #include "datatables/flow/BlueprintConfig.h"
+#include "datatables/flow/BlueprintDownloader.h"
+#include "datatables/flow/FetchBlueprintInfo.h"
 #include "datatables/flow/BlueprintReaderManager.h"
 #include "datatables/flow/BlueprintsInstaller.h"
 #include "datatables/flow/DataTablesTypes.h"
@@ -210,6 +212,7 @@ TEST_F(PipelineTests, NoTablesIsCompleteProgress) {
     auto manager = std::make_shared<BlueprintReaderManager>(
         scope->Resolve<foundation::SignalBus>(), scope->Resolve<foundation::ILogService>(),
         scope->Resolve<foundation::IHandleUserDataServices>(), std::make_shared<BlueprintConfig>(),
+        scope->Resolve<FetchBlueprintInfo>(), scope->Resolve<BlueprintDownloader>(),
         std::vector<std::shared_ptr<IGenericBlueprintReader>>{});
     Load(scope, manager);
     ASSERT_EQ(reads.size(), 1u);
@@ -244,7 +247,7 @@ TEST_F(PipelineTests, AnExistingArchiveSilencesTheMissingArchiveWarning) {
     EXPECT_EQ(succeeded, 1);
 }
 
-// Until the archive path exists, remote mode reads the packed resources after the warnings.
+// With no table server configured, remote mode reads the packed resources after the warnings.
 TEST_F(PipelineTests, RemoteModeFallsBackToThePackedResources) {
     auto module = engine::TypeRegistry::Global().Module("tests");
     RegisterTable<QuestBlueprint>(module, "QuestBlueprint", "Quest", BlueprintScope::Both, false);
@@ -257,7 +260,8 @@ TEST_F(PipelineTests, RemoteModeFallsBackToThePackedResources) {
 
     EXPECT_EQ(scope->Resolve<QuestBlueprint>()->GetDataById("q1").Price, 5);
     EXPECT_EQ(scope->Resolve<ItemsBlueprint>()->Count(), 2u);
-    EXPECT_TRUE(loadPercents.empty());
+    // The download of the fresh record's empty address starts and fails at once.
+    EXPECT_EQ(loadPercents, std::vector<float>{0.0f});
     EXPECT_EQ(Warnings("is not exists!!!, Continue load from resource"), 1u);
     EXPECT_EQ(Warnings("[BlueprintReader] Blueprint Quest is not exists at the local folder, try to load from "
                        "resource folder"), 1u);
@@ -268,8 +272,9 @@ TEST_F(PipelineTests, RemoteModeFallsBackToThePackedResources) {
 
 TEST_F(PipelineTests, TheCompositionRootRegistersTheTablesInItsOrder) {
     engine::di::ContainerBuilder builder;
-    foundation::CorvaleInstaller::RegisterCorvale(
-        builder, nullptr, {.RegisterBlueprints = &BlueprintsInstaller::RegisterBlueprints});
+    foundation::CorvaleInstaller::UpperLayerInstallers upperLayers;
+    upperLayers.RegisterBlueprints = &BlueprintsInstaller::RegisterBlueprints;
+    foundation::CorvaleInstaller::RegisterCorvale(builder, nullptr, upperLayers);
     auto scope = builder.Build();
     EXPECT_NE(scope->Resolve<ItemsBlueprint>(), nullptr);
     EXPECT_NE(scope->Resolve<BlueprintReaderManager>(), nullptr);
