@@ -89,9 +89,9 @@ int main(int argc, char** argv) {
     auto* projectObject = engine::SceneObject::Create("ProjectLifetimeScope");
     engine::Object::DontDestroyOnLoad(projectObject);
     engine::di::ContainerBuilder builder;
-    foundation::CorvaleInstaller::RegisterCorvale(
-        builder, projectObject->GetTransform(),
-        {.RegisterBlueprints = &datatables::BlueprintsInstaller::RegisterBlueprints});
+    foundation::CorvaleInstaller::UpperLayerInstallers upperLayers;
+    upperLayers.RegisterBlueprints = &datatables::BlueprintsInstaller::RegisterBlueprints;
+    foundation::CorvaleInstaller::RegisterCorvale(builder, projectObject->GetTransform(), upperLayers);
     auto project = builder.Build();
     project->Resolve<foundation::ILogService>()->Log("game: project scope built, config version " +
                                                          project->Resolve<foundation::VuskConfig>()->ConfigVersion(),
