@@ -18,6 +18,8 @@
 #include "platform/paths/DataDirectory.h"
 
 #include <boost/describe.hpp>
+#include "datatables/tests/TableFolders.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -52,35 +54,18 @@ void RegisterTable(engine::ModuleBuilder& module, const char* name, const char* 
         .Factory();
 }
 
-class PipelineTests : public foundation::testing::FoundationFixture {
+class PipelineTests : public foundation::testing::FoundationFixture, protected testing::TableFolders {
 protected:
-    PipelineTests() {
+    PipelineTests() : TableFolders("pipeline") {
         RegisterTypes(engine::TypeRegistry::Global());
         auto module = engine::TypeRegistry::Global().Module("tests");
         RegisterTable<ItemsBlueprint>(module, "ItemsBlueprint", "Items");
         RegisterTable<LevelsBlueprint>(module, "LevelsBlueprint", "GameplayData/Levels");
 
-        root = std::filesystem::path(::testing::TempDir()) /
-               ("pipeline_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(root);
         Write("Resources/GameConfigs/VuskConfig.json", R"({"configVersion": "1", "gameConfigs": []})");
         Write("Resources/BlueprintData/QentroMiscParam.csv", "Name,Value\nPolicyAddress,https://example.com/p\n");
         Write("Resources/BlueprintData/Items.csv", "Id,Price\nsword,10\nshield,20\n");
         Write("Resources/BlueprintData/GameplayData/Levels.csv", "Id,Price\nL1,1\n");
-        engine::Resources::SetRoot(root / "Resources");
-        std::filesystem::create_directories(root / "data");
-        platform::DataDirectory::SetOverride(root / "data");
-    }
-    ~PipelineTests() override {
-        engine::Resources::ResetRoot();
-        platform::DataDirectory::ResetOverride();
-        std::filesystem::remove_all(root);
-    }
-
-    void Write(const std::string& relative, const std::string& text) {
-        const auto path = root / relative;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << text;
     }
 
     std::shared_ptr<engine::di::LifetimeScope> Build() {
@@ -111,7 +96,6 @@ protected:
 
     std::size_t Warnings(const std::string& text) { return runtime.Log().Count(engine::LogSeverity::Warning, text); }
 
-    std::filesystem::path root;
     std::mutex mutex;
     std::vector<ReadBlueprintProgressSignal> reads;
     std::vector<float> loadPercents;

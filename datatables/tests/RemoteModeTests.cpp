@@ -6,6 +6,7 @@
 #include "datatables/flow/LoadBlueprintDataSucceedSignal.h"
 #include "datatables/reader/BlueprintReaderAttribute.h"
 #include "datatables/reader/GenericBlueprintReaderByRow.h"
+#include "datatables/tests/TableFolders.h"
 #include "datatables/tests/DownloadTestArchive.h"
 #include "datatables/tests/DownloadTestServer.h"
 
@@ -40,12 +41,9 @@ class RemoteQuestBlueprint : public GenericBlueprintReaderByRow<std::string, Que
 // Always from the packed resources.
 class PackedItemBlueprint : public GenericBlueprintReaderByRow<std::string, QuestRecord> {};
 
-class RemoteModeTests : public foundation::testing::FoundationFixture {
+class RemoteModeTests : public foundation::testing::FoundationFixture, protected testing::TableFolders {
 protected:
-    RemoteModeTests() {
-        root = std::filesystem::path(::testing::TempDir()) /
-               ("remote_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(root);
+    RemoteModeTests() : TableFolders("remote") {
         Write("Resources/GameConfigs/VuskConfig.json",
               R"({"gameConfigs": [{"type": "BlueprintConfig", "data": {"isResourceMode": false,
                  "currentBlueprintVersion": "3", "fetchBlueprintUri": ")" +
@@ -53,21 +51,7 @@ protected:
         Write("Resources/BlueprintData/QentroMiscParam.csv", "Name,Value\n");
         Write("Resources/BlueprintData/Quest.csv", "Id,Price\npacked,1\n");
         Write("Resources/BlueprintData/Item.csv", "Id,Price\nitem,7\n");
-        engine::Resources::SetRoot(root / "Resources");
-        std::filesystem::create_directories(root / "data");
-        platform::DataDirectory::SetOverride(root / "data");
         archive = root / "data/Blueprints_v3.zip";
-    }
-    ~RemoteModeTests() override {
-        engine::Resources::ResetRoot();
-        platform::DataDirectory::ResetOverride();
-        std::filesystem::remove_all(root);
-    }
-
-    void Write(const std::string& relative, const std::string& text) {
-        const auto path = root / relative;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << text;
     }
 
     // Puts an archive on the server under /zip and the info naming it (with hash, by default its own).
@@ -129,7 +113,6 @@ protected:
     }
 
     DownloadTestServer server;
-    std::filesystem::path root;
     std::filesystem::path archive;
     std::mutex mutex;
     std::vector<float> loadPercents;
