@@ -46,7 +46,7 @@ struct TypeLink {
 class TypeInfo {
 public:
     TypeKey Key() const noexcept { return key_; }
-    // The exact short name ("SoundSetting") and the dotted full name ("Corvale.SoundSetting").
+    // The exact short name ("Settings") and the dotted full name ("Game.Settings").
     const std::string& Name() const noexcept { return name_; }
     const std::string& FullName() const noexcept { return fullName_; }
     const std::string& Module() const noexcept { return module_; }

@@ -25,10 +25,10 @@ class TypeBuilder;
 // registry order is a fact of the code rather than of static initialisation:
 //
 //     void RegisterTypes(engine::TypeRegistry& registry) {
-//         auto module = registry.Module("foundation");
-//         module.Interface<ILocalData>("ILocalData", "Corvale.ILocalData");
-//         module.Class<SoundSetting>("SoundSetting", "Corvale.SoundSetting")
-//             .Base<LocalDataBase>().Interface<ILocalData>().Factory();
+//         auto module = registry.Module("game");
+//         module.Interface<ISaveable>("ISaveable", "Game.ISaveable");
+//         module.Class<Settings>("Settings", "Game.Settings")
+//             .Base<SettingsBase>().Interface<ISaveable>().Factory();
 //     }
 //
 // Registration happens on one thread at start-up; afterwards the registry is only read, which is
