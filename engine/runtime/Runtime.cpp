@@ -143,6 +143,7 @@ void Runtime::Step() {
     scheduler_.CollectDue(frameCount_, scaledTime_, unscaledTime_, (now - start_).count());
 
     phase_ = FramePhase::Input;
+    input_.BeginFrame();
     handlers_->Run(FramePhase::Input);
     scheduler_.RunPoint(LoopTiming::Input);
 

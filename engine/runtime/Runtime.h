@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/InputSystem.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/FramePhase.h"
 #include "engine/runtime/PhaseHandlers.h"
@@ -29,7 +30,8 @@ struct RuntimeOptions {
 //
 // One frame (Step) reads the clock once, clamps the unscaled delta to MaximumDeltaTime(), scales
 // it by the time scale, moves due waits to their queues, then runs the phases:
-//   Input        input handlers, then Input continuations (tasks see this frame's input)
+//   Input        the queued input is applied, then input handlers, then Input continuations
+//                (tasks see this frame's input)
 //   FixedUpdate  zero or more fixed steps; each runs FixedUpdate continuations, then its handlers
 //   Update       Update continuations, then update handlers
 //   LateUpdate   late handlers, then LateUpdate continuations ("tasks resumed after late update")
@@ -62,6 +64,8 @@ public:
     // The phase running now, if a frame is running.
     std::optional<FramePhase> CurrentPhase() const { return phase_; }
 
+    // What the runner and tests feed input into; engine::Input reads it.
+    InputSystem& GetInput() { return input_; }
     Scheduler& GetScheduler() { return scheduler_; }
     WorkerPool& Pool() { return pool_; }
     IClock& GetClock() const { return *clock_; }
@@ -131,6 +135,7 @@ private:
     std::mutex wakeMutex_;
     std::condition_variable wakeCv_;
     std::shared_ptr<PhaseHandlers> handlers_;
+    InputSystem input_;
     Scheduler scheduler_;
     WorkerPool pool_;
 };
