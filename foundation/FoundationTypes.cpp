@@ -8,6 +8,7 @@
 #include "foundation/app/DetectRotateOrientation.h"
 #include "foundation/app/Fps.h"
 #include "foundation/app/MinimizeAppService.h"
+#include "foundation/app/SwipeManager.h"
 #include "foundation/app/UpdateTimeAfterFocusSignal.h"
 #include "foundation/assets/GameAssets.h"
 #include "foundation/assets/IGameAssets.h"
@@ -82,6 +83,9 @@ void RegisterTypes(engine::TypeRegistry& registry) {
         .Base<engine::Component>()
         .Factory();
     module.Class<Fps>("Fps", "Corvale.Fps").Base<engine::Component>().Factory();
+    // Scenes may carry it, so documents know its settings.
+    engine::content::RegisterComponent<SwipeManager>(module, "SwipeManager", "Corvale.SwipeManager")
+        .Base<engine::Component>();
 
     engine::di::Injectable<ContainerWrapper>();
     engine::di::Injectable<ContainerAdapter>();
