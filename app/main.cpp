@@ -17,6 +17,7 @@
 #include "foundation/config/VuskConfig.h"
 #include "foundation/di/CorvaleInstaller.h"
 #include "foundation/log/ILogService.h"
+#include "screens/ScreenTypes.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
     engine::RegisterTypes(engine::TypeRegistry::Global());
     foundation::RegisterTypes(engine::TypeRegistry::Global());
     datatables::RegisterTypes(engine::TypeRegistry::Global());
+    screens::RegisterTypes(engine::TypeRegistry::Global());
     // The project scope's own object: what the foundation puts on new objects lives under it.
     auto* projectObject = engine::SceneObject::Create("ProjectLifetimeScope");
     engine::Object::DontDestroyOnLoad(projectObject);

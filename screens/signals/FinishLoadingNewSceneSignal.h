@@ -1,0 +1,9 @@
+#pragma once
+
+namespace screens {
+
+// The new scene is active.
+struct FinishLoadingNewSceneSignal {
+};
+
+} // namespace screens

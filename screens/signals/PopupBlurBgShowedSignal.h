@@ -1,0 +1,9 @@
+#pragma once
+
+namespace screens {
+
+// A blurred popup background showed: the screen below hides.
+struct PopupBlurBgShowedSignal {
+};
+
+} // namespace screens

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace screens {
+
+// The loading screen is about to load the next scene.
+struct StartLoadingNewSceneSignal {
+};
+
+} // namespace screens
