@@ -1,0 +1,81 @@
+#include "foundation/signals/SignalBusInstaller.h"
+#include "foundation/tests/FoundationFixture.h"
+#include "screens/manager/ExtensionMethod.h"
+#include "screens/presenters/IScreenPresenter.h"
+#include "screens/signals/ManualInitScreenSignal.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace screens {
+namespace {
+
+// Only what the announcement needs of a presenter.
+class FakePresenter : public IScreenPresenter {
+public:
+    const std::string& ScreenId() const override { return id_; }
+    bool IsClosePrevious() const override { return false; }
+    ScreenStatus GetScreenStatus() const override { return ScreenStatus::Closed; }
+    void SetViewParent(engine::Transform*) override {}
+    engine::RectTransform* CurrentTransform() const override { return nullptr; }
+    engine::Task<void> BindData() override { co_return; }
+    engine::Task<void> OpenViewAsync() override { co_return; }
+    engine::Task<void> CloseViewAsync() override { co_return; }
+    void CloseView() override {}
+    void HideView() override {}
+    void OnOverlap() override {}
+    void SetView(IUIView*) override {}
+    void Dispose() override {}
+
+private:
+    std::string id_;
+};
+
+class HandPlacedPresenter final : public FakePresenter {
+public:
+    using Dependencies = engine::di::Deps<foundation::SignalBus>;
+    explicit HandPlacedPresenter(std::shared_ptr<foundation::SignalBus> bus) : bus_(std::move(bus)) {}
+    std::shared_ptr<foundation::SignalBus> bus_;
+};
+
+// Needs a dependency nobody registered.
+class UnbuildablePresenter final : public FakePresenter {
+public:
+    struct Missing {};
+    using Dependencies = engine::di::Deps<Missing>;
+    explicit UnbuildablePresenter(std::shared_ptr<Missing>) {}
+};
+
+using InitScreenManuallyTest = foundation::testing::FoundationFixture;
+
+TEST_F(InitScreenManuallyTest, AnnouncesAPresenterMadeByTheContainerOnceBuilt) {
+    std::vector<ManualInitScreenSignal> heard;
+    auto scope = BuildProject([&](engine::di::ContainerBuilder& builder) {
+        foundation::SignalBusInstaller::DeclareSignal<ManualInitScreenSignal>(builder);
+        // Subscribed before the announcement: build callbacks run in registration order.
+        builder.RegisterBuildCallback([&](engine::di::IObjectResolver& resolver) {
+            resolver.Resolve<foundation::SignalBus>()->Subscribe<ManualInitScreenSignal>(
+                foundation::SignalBus::Callback<ManualInitScreenSignal>(
+                    [&](const ManualInitScreenSignal& signal) { heard.push_back(signal); }));
+        });
+        ExtensionMethod::InitScreenManually<HandPlacedPresenter>(builder, true);
+    });
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_TRUE(heard[0].IncludingBindData);
+    auto presenter = std::dynamic_pointer_cast<HandPlacedPresenter>(heard[0].ScreenPresenter);
+    ASSERT_NE(presenter, nullptr);
+    EXPECT_EQ(presenter->bus_, scope->Resolve<foundation::SignalBus>());
+}
+
+TEST_F(InitScreenManuallyTest, APresenterTheContainerCannotMakeFailsTheBuild) {
+    EXPECT_ANY_THROW(BuildProject([](engine::di::ContainerBuilder& builder) {
+        foundation::SignalBusInstaller::DeclareSignal<ManualInitScreenSignal>(builder);
+        ExtensionMethod::InitScreenManually<UnbuildablePresenter>(builder, false);
+    }));
+}
+
+} // namespace
+} // namespace screens
