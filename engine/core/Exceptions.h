@@ -31,6 +31,7 @@ ENGINE_DECLARE_EXCEPTION(MissingReferenceException, Exception)
 ENGINE_DECLARE_EXCEPTION(NotSupportedException, Exception)
 ENGINE_DECLARE_EXCEPTION(ObjectDisposedException, InvalidOperationException)
 ENGINE_DECLARE_EXCEPTION(TimeoutException, Exception)
+ENGINE_DECLARE_EXCEPTION(InvalidCastException, Exception)
 
 #undef ENGINE_DECLARE_EXCEPTION
 

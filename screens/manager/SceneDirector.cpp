@@ -1,0 +1,7 @@
+#include "screens/manager/SceneDirector.h"
+
+namespace screens {
+
+std::string SceneDirector::CurrentSceneName;
+
+} // namespace screens

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "screens/presenters/BaseScreenPresenter.h"
+#include "screens/signals/PopupHiddenSignal.h"
+#include "screens/signals/PopupShowedSignal.h"
+
+namespace screens {
+
+template <class TView, class TModel = void>
+class BasePopupPresenter;
+
+// A screen shown over another without hiding it. It also fires PopupShowedSignal on open and
+// PopupHiddenSignal on close and hide, and its view opens at the end of the frame of the open.
+template <class TView>
+class BasePopupPresenter<TView, void> : public BaseScreenPresenter<TView>, public IPopupPresenter {
+public:
+    using BaseScreenPresenter<TView>::BaseScreenPresenter;
+
+    engine::Task<void> OpenViewAsync() override {
+        co_await this->BindData();
+        if (this->GetScreenStatus() == ScreenStatus::Opened) co_return;
+        this->SetScreenStatus(ScreenStatus::Opened);
+        this->template FireWithThis<ScreenShowSignal>();
+        this->template FireWithThis<PopupShowedSignal>();
+        co_await engine::Yield(engine::LoopTiming::EndOfFrame);
+        co_await this->View()->Open();
+    }
+
+    engine::Task<void> CloseViewAsync() override {
+        if (this->GetScreenStatus() == ScreenStatus::Closed) co_return;
+        this->SetScreenStatus(ScreenStatus::Closed);
+        co_await this->View()->Close();
+        this->template FireWithThis<PopupHiddenSignal>();
+        this->template FireWithThis<ScreenCloseSignal>();
+        this->RunDispose();
+    }
+
+    void HideView() override {
+        // Nothing to hide once the view is gone.
+        if (this->GetScreenStatus() == ScreenStatus::Hide || !this->HasLiveView()) return;
+        this->SetScreenStatus(ScreenStatus::Hide);
+        this->View()->Hide();
+        this->template FireWithThis<PopupHiddenSignal>();
+        this->RunDispose();
+    }
+};
+
+template <class TView, class TModel>
+class BasePopupPresenter : public WithModel<BasePopupPresenter<TView>, TModel> {
+public:
+    using WithModel<BasePopupPresenter<TView>, TModel>::WithModel;
+};
+
+} // namespace screens
