@@ -44,6 +44,14 @@ TweenManager& TweenManager::For(Runtime& runtime) {
     std::shared_ptr<TweenManager> manager(new TweenManager(runtime));
     Managers().push_back(manager.get());
     Hold(manager);
+    if (runtime.CurrentPhase() == FramePhase::Update) {
+        // A handler added during a phase first runs at its next run: this frame's pass comes at
+        // the LateUpdate point instead.
+        std::weak_ptr<TweenManager> weak = manager;
+        runtime.GetScheduler().Post(LoopTiming::LateUpdate, WorkItem(std::function<void()>([weak] {
+            if (auto live = weak.lock()) live->Update();
+        })));
+    }
     return *manager;
 }
 

@@ -22,7 +22,8 @@ class Tween;
 //
 // A tween made before the pass (between frames, or in a component's Update) is advanced in that
 // frame's pass by the whole frame delta; one made during the pass (in a tween callback or an
-// awaiter it resumes) is first advanced in the next frame. A tween whose callback throws is
+// awaiter it resumes) is first advanced in the next frame. (In the frame a runtime's manager is
+// made during the Update phase, that frame's pass runs at the LateUpdate point instead.) A tween whose callback throws is
 // logged and killed; the others run.
 //
 // Made on first use for a runtime and owned by its scheduler (a queued item re-posted each frame
