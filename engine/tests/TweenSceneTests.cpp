@@ -117,12 +117,13 @@ TEST(TweenSceneTests, KillTargetStopsOnlyThatTargetsTweens) {
 }
 
 TEST(TweenSceneTests, TweensAdvanceAfterComponentUpdatesInTheSameFrame) {
-    SceneFixture f;
+    // Declared before the fixture: the scene's teardown still calls into the recorder.
     std::vector<std::string> log;
-    auto* object = SceneObject::Create("Host");
-    auto* recorder = object->AddComponent<scenetest::Recorder>("r", &log);
     float value = 0.0f;
     std::vector<float> seenInUpdate;
+    SceneFixture f;
+    auto* object = SceneObject::Create("Host");
+    auto* recorder = object->AddComponent<scenetest::Recorder>("r", &log);
     recorder->onUpdate = [&](scenetest::Recorder&) {
         seenInUpdate.push_back(value);
         if (seenInUpdate.size() == 1) {
