@@ -14,6 +14,7 @@
 #include "screens/signals/StartLoadingNewSceneSignal.h"
 #include "screens/views/IScreenView.h"
 #include "screens/views/IUIView.h"
+#include "screens/views/RootUICanvas.h"
 #include "screens/views/TViewComponent.h"
 
 namespace screens {
@@ -25,6 +26,8 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     engine::content::RegisterComponent<TViewComponent>(module, "TViewComponent", "Corvale.TViewComponent")
         .Base<engine::Component>()
         .Interface<IUIView>();
+    engine::content::RegisterComponent<RootUICanvas>(module, "RootUICanvas", "Corvale.RootUICanvas")
+        .Base<engine::Component>();
 
     module.Class<StartLoadingNewSceneSignal>("StartLoadingNewSceneSignal", "Corvale.StartLoadingNewSceneSignal").Factory();
     module.Class<FinishLoadingNewSceneSignal>("FinishLoadingNewSceneSignal", "Corvale.FinishLoadingNewSceneSignal")
