@@ -32,6 +32,7 @@
 #include "foundation/pool/ObjectPoolManager.h"
 #include "foundation/pool/StartupPool.h"
 #include "foundation/signals/SignalBus.h"
+#include "foundation/timeline/TimelineTypes.h"
 #include "foundation/userdata/UserDataTypes.h"
 
 namespace foundation {
@@ -96,6 +97,9 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     engine::di::Injectable<PrefabInstantiator>();
 
     RegisterUserDataTypes(registry);
+
+    // Timelines: the director helper and the track families.
+    RegisterTimelineTypes(module);
 }
 
 } // namespace foundation

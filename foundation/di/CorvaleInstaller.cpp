@@ -1,5 +1,6 @@
 #include "foundation/di/CorvaleInstaller.h"
 
+#include "engine/anim/AnimAssets.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/content/TemplateAssets.h"
 #include "engine/di/Lifetime.h"
@@ -45,6 +46,7 @@ void RegisterCorvale(engine::di::ContainerBuilder& builder, engine::Transform* r
                [] {
                    const auto& store = engine::AssetStore::Default();
                    engine::content::TemplateAssets::Install(store);
+                   engine::anim::AnimAssets::Install(store);
                    return std::make_shared<GameAssets>(store);
                },
                Lifetime::Singleton)
