@@ -1,5 +1,6 @@
 #include "engine/scene/SceneTypes.h"
 
+#include "engine/audio/AudioTypes.h"
 #include "engine/content/RegisterComponent.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Component.h"
@@ -24,6 +25,7 @@ void RegisterTypes(TypeRegistry& registry) {
         .FieldsChanged([](Transform& transform) { transform.SetLocalPosition(transform.LocalPosition()); });
     content::RegisterComponent<RectTransform>(module, "RectTransform", "Engine.RectTransform").Base<Transform>();
     content::RegisterComponent<Camera>(module, "Camera", "Engine.Camera").Base<Component>();
+    RegisterAudioTypes(module);
 }
 
 } // namespace engine

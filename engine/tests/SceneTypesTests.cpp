@@ -21,7 +21,8 @@ TEST(SceneTypesTests, ComponentsAreRegisteredByTheEngineNamesAndCreatedByName) {
     for (const TypeInfo* type : registry.TypesOf("engine")) names.push_back(type->Name() + "=" + type->FullName());
     EXPECT_EQ(names, (std::vector<std::string>{"Object=Engine.Object", "SceneObject=Engine.SceneObject",
                                                "Component=Engine.Component", "Transform=Engine.Transform",
-                                               "RectTransform=Engine.RectTransform", "Camera=Engine.Camera"}));
+                                               "RectTransform=Engine.RectTransform", "Camera=Engine.Camera",
+                                               "AudioSource=Engine.AudioSource", "AudioListener=Engine.AudioListener"}));
     EXPECT_TRUE(registry.IsAssignableTo(TypeKey::Of<RectTransform>(), TypeKey::Of<Component>()));
     EXPECT_TRUE(registry.IsAssignableTo(TypeKey::Of<Camera>(), TypeKey::Of<Object>()));
 
