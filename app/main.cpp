@@ -4,6 +4,7 @@
 // --headless steps a manual clock instead of waiting.
 #include "engine/app/ApplicationEvents.h"
 #include "engine/app/Overlay.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/di/LifetimeScope.h"
 #include "engine/log/Log.h"
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
     engine::Runtime runtime(clock);
     runtime.SetTargetFrameRate(60);
     engine::SceneManager scenes(runtime);
+    engine::AudioSystem audio(runtime);
     engine::Overlay overlay(runtime);
 
     // Modules register their types in build order, then the project-wide scope composes them.

@@ -12,6 +12,9 @@
 #include "foundation/app/UpdateTimeAfterFocusSignal.h"
 #include "foundation/assets/GameAssets.h"
 #include "foundation/assets/IGameAssets.h"
+#include "foundation/audio/AudioService.h"
+#include "foundation/audio/IAudioService.h"
+#include "foundation/audio/SoundSetting.h"
 #include "foundation/config/IGameConfig.h"
 #include "foundation/config/VuskConfig.h"
 #include "foundation/di/ContainerAdapter.h"
@@ -100,6 +103,12 @@ void RegisterTypes(engine::TypeRegistry& registry) {
 
     // Timelines: the director helper and the track families.
     RegisterTimelineTypes(module);
+    // Audio: the service under its interfaces for the composition root, and the sound settings.
+    module.Interface<IAudioService>("IAudioService", "Corvale.IAudioService");
+    module.Class<AudioService>("AudioService", "Corvale.AudioService")
+        .Interface<IAudioService, IInitializable, engine::di::IDisposable>();
+    engine::di::Injectable<AudioService>();
+    RegisterLocalData<SoundSetting>(registry, "foundation", "SoundSetting", "Corvale.SoundSetting");
 }
 
 } // namespace foundation

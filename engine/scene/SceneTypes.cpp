@@ -1,6 +1,7 @@
 #include "engine/scene/SceneTypes.h"
 
 #include "engine/anim/AnimTypes.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/content/RegisterComponent.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Component.h"
@@ -26,6 +27,7 @@ void RegisterTypes(TypeRegistry& registry) {
     content::RegisterComponent<RectTransform>(module, "RectTransform", "Engine.RectTransform").Base<Transform>();
     content::RegisterComponent<Camera>(module, "Camera", "Engine.Camera").Base<Component>();
     anim::RegisterAnimTypes(module);
+    RegisterAudioTypes(module);
 }
 
 } // namespace engine

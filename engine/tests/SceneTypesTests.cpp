@@ -27,7 +27,9 @@ TEST(SceneTypesTests, ComponentsAreRegisteredByTheEngineNamesAndCreatedByName) {
                                                "Animation=Engine.Animation", "Animator=Engine.Animator",
                                                "ParticleSystem=Engine.ParticleSystem", "TrackAsset=Engine.Timeline.TrackAsset",
                                                "ActivationTrack=Engine.Timeline.ActivationTrack",
-                                               "SignalTrack=Engine.Timeline.SignalTrack"}));
+                                               "SignalTrack=Engine.Timeline.SignalTrack",
+                                               // engine::RegisterAudioTypes
+                                               "AudioSource=Engine.AudioSource", "AudioListener=Engine.AudioListener"}));
     EXPECT_TRUE(registry.IsAssignableTo(TypeKey::Of<RectTransform>(), TypeKey::Of<Component>()));
     EXPECT_TRUE(registry.IsAssignableTo(TypeKey::Of<Camera>(), TypeKey::Of<Object>()));
 

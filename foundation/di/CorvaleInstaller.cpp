@@ -2,12 +2,15 @@
 
 #include "engine/anim/AnimAssets.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/content/TemplateAssets.h"
 #include "engine/di/Lifetime.h"
 #include "foundation/app/ApplicationServicesInstaller.h"
 #include "foundation/app/Fps.h"
 #include "foundation/app/NewObjectRegistration.h"
 #include "foundation/assets/GameAssets.h"
+#include "foundation/audio/AudioService.h"
+#include "foundation/audio/SoundSetting.h"
 #include "foundation/config/VuskConfig.h"
 #include "foundation/di/ContainerAdapter.h"
 #include "foundation/di/ContainerWrapper.h"
@@ -15,6 +18,7 @@
 #include "foundation/di/UserDataLoadedSignal.h"
 #include "foundation/log/LogService.h"
 #include "foundation/pool/ObjectPoolManager.h"
+#include "foundation/signals/SignalBus.h"
 #include "foundation/signals/SignalBusInstaller.h"
 #include "foundation/userdata/HandleLocalUserDataServices.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -55,8 +59,21 @@ void RegisterCorvale(engine::di::ContainerBuilder& builder, engine::Transform* r
     builder.Register<ObjectPoolManager>(Lifetime::Singleton).AsSelf();
     // Scene objects for InstantiatePrefab and RegisterComponentInNewPrefabResource.
     builder.Register<PrefabInstantiator>(Lifetime::Singleton).AsImplementedInterfaces();
-    // 11. GAP: AudioService, Singleton, under its interfaces (IAudioService, IInitializable,
-    //     disposable).
+    // 11. The process's asset store learns to load clips. SoundSetting is registered by the
+    //     local-data installer above this layer; a project built without one gets unsaved
+    //     first-run settings rather than failing to start.
+    builder.Register<AudioService>(
+               [](engine::di::IObjectResolver& resolver) {
+                   engine::AudioClip::InstallLoader(*engine::AssetStore::Default());
+                   std::shared_ptr<SoundSetting> soundSetting;
+                   if (!resolver.TryResolve(soundSetting)) soundSetting = std::make_shared<SoundSetting>();
+                   return std::make_shared<AudioService>(resolver.Resolve<SignalBus>(), std::move(soundSetting),
+                                                         resolver.Resolve<IGameAssets>(),
+                                                         resolver.Resolve<ObjectPoolManager>(),
+                                                         resolver.Resolve<ILogService>());
+               },
+               Lifetime::Singleton)
+        .AsImplementedInterfaces();
     // 12.
     builder.Register<LogService>(Lifetime::Singleton).AsImplementedInterfaces();
     // 13. Over the device's preference store, opened on first use.

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class AssetStore;
+
+// A sound as the engine knows it: its name and shape. The engine plays sounds silently and
+// exactly (see AudioSystem), so a clip carries no samples; a window front-end reads the file
+// itself when it adds real output.
+class AudioClip {
+public:
+    // ArgumentOutOfRangeException for a length that is not a finite number >= 0, or a count below 1.
+    AudioClip(std::string name, float length, int channels, int frequency);
+
+    const std::string& Name() const { return name_; }
+    // Seconds at pitch 1.
+    float Length() const { return length_; }
+    int Channels() const { return channels_; }
+    // Sample frames per second.
+    int Frequency() const { return frequency_; }
+    // Sample frames.
+    long long Samples() const { return samples_; }
+
+    // A RIFF/WAVE file's clip, its length from the header and the data chunk's size. The bytes
+    // may come from anywhere, so a truncated file, a chunk running past the end, a missing
+    // "fmt " or "data" chunk or a header that contradicts itself is a FormatException; nothing
+    // is read outside `bytes`.
+    static std::shared_ptr<AudioClip> FromWav(std::string name, std::span<const std::byte> bytes);
+    // The same from a file, reading its chunk headers only.
+    static std::shared_ptr<AudioClip> FromWavFile(std::string name, const std::filesystem::path& file);
+    // A clip document for a sound that is not shipped as audio:
+    // {"length": 1.25, "channels": 2, "frequency": 44100}; channels default to 1 and frequency
+    // to 44100. A length that is not a finite number >= 0, or a count below 1: FormatException.
+    static std::shared_ptr<AudioClip> FromDocument(std::string name, std::string_view text);
+
+    // Lets the store load clips by key: "<key>.wav", else "<key>.clip" (a clip document). Clip
+    // documents are not named .json, so the content check does not take them for templates.
+    static void InstallLoader(AssetStore& store);
+
+private:
+    AudioClip(std::string name, long long samples, int channels, int frequency);
+
+    std::string name_;
+    float length_ = 0.0f;
+    int channels_ = 1;
+    int frequency_ = 44100;
+    long long samples_ = 0;
+};
+
+} // namespace engine
