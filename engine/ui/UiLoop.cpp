@@ -3,6 +3,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutRebuilder.h"
 
 namespace engine::ui {
@@ -32,6 +33,7 @@ void UiLoop::Ensure() {
         FramePhase::Update,
         [] {
             RefreshCanvases();
+            if (EventSystem* system = EventSystem::Current()) system->Process();
         },
         kInputOrder);
     hooks.layout = runtime->AddPhaseHandler(

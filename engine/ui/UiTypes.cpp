@@ -1,10 +1,13 @@
 #include "engine/ui/UiTypes.h"
 
 #include "engine/content/RegisterComponent.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -38,6 +41,10 @@ void RegisterUiTypes(engine::ModuleBuilder& module) {
     RegisterComponent<GridLayoutGroup>(module, "GridLayoutGroup", "Engine.UI.GridLayoutGroup").Base<LayoutGroup>();
     RegisterComponent<LayoutElement>(module, "LayoutElement", "Engine.UI.LayoutElement").Base<Component>();
     RegisterComponent<ContentSizeFitter>(module, "ContentSizeFitter", "Engine.UI.ContentSizeFitter").Base<Component>();
+    RegisterComponent<EventSystem>(module, "EventSystem", "Engine.UI.EventSystem").Base<Component>();
+    RegisterComponent<GraphicRaycaster>(module, "GraphicRaycaster", "Engine.UI.GraphicRaycaster").Base<Component>();
+    RegisterComponent<Selectable>(module, "Selectable", "Engine.UI.Selectable").Base<Component>();
+    RegisterComponent<Button>(module, "Button", "Engine.UI.Button").Base<Selectable>().Operation("Press", &Button::Press);
 }
 
 } // namespace engine::ui
