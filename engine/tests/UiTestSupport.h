@@ -17,11 +17,6 @@ namespace engine::uitest {
 class UiTest : public ::testing::Test {
 protected:
     UiTest() { Screen::Reset(); }
-    ~UiTest() override {
-        ui::LayoutRebuilder::Reset();
-        ui::UiLoop::Reset();
-        Screen::Reset();
-    }
 
     // A UI object under parent (a root without one).
     static RectTransform* MakeRect(const std::string& name, SceneObject* parent, Vector2 anchorMin = {0.5f, 0.5f},
@@ -47,6 +42,17 @@ protected:
 
     static SceneObject* ObjectOf(Component* component) { return component->GetSceneObject(); }
 
+private:
+    // Destroyed after the scene, whose teardown still marks layouts.
+    struct Restore {
+        ~Restore() {
+            ui::LayoutRebuilder::Reset();
+            ui::UiLoop::Reset();
+            Screen::Reset();
+        }
+    } restore_;
+
+protected:
     scenetest::SceneFixture fixture_;
 };
 

@@ -101,6 +101,8 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
     if (state.rebuilding > 0 || rect.GetSceneObject() == nullptr) return;
     RectTransform* root = LayoutRoot(rect);
     if (root == &rect && !HasController(rect)) return;
+    // Entries of destroyed rectangles go; a live duplicate is not queued twice.
+    std::erase_if(state.queue, [](const Ref<RectTransform>& queued) { return !queued; });
     for (const auto& queued : state.queue) {
         if (queued.TryGet() == root) return;
     }
