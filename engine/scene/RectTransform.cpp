@@ -19,6 +19,8 @@ void ForEachChildRect(const Transform& transform, F&& visit) {
     }
 }
 
+bool Same(const Vector2& a, const Vector2& b) { return a.x == b.x && a.y == b.y; }
+
 } // namespace
 
 template <class F>
@@ -74,15 +76,23 @@ Vector2 RectTransform::AnchoredPosition() const {
 }
 
 void RectTransform::SetAnchorMin(const Vector2& value) {
+    // Unchanged values skip the walk over the children (canvases set theirs every frame).
+    if (Same(anchorMin, value)) return;
     Change([&] { anchorMin = value; });
 }
 void RectTransform::SetAnchorMax(const Vector2& value) {
+    // Unchanged values skip the walk over the children (canvases set theirs every frame).
+    if (Same(anchorMax, value)) return;
     Change([&] { anchorMax = value; });
 }
 void RectTransform::SetPivot(const Vector2& value) {
+    // Unchanged values skip the walk over the children (canvases set theirs every frame).
+    if (Same(pivot, value)) return;
     Change([&] { pivot = value; });
 }
 void RectTransform::SetSizeDelta(const Vector2& value) {
+    // Unchanged values skip the walk over the children (canvases set theirs every frame).
+    if (Same(sizeDelta, value)) return;
     Change([&] { sizeDelta = value; });
 }
 void RectTransform::SetAnchoredPosition(const Vector2& value) {
