@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/types/TypeRegistry.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
@@ -28,6 +29,7 @@ void RegisterTypes(TypeRegistry& registry) {
     content::RegisterComponent<Camera>(module, "Camera", "Engine.Camera").Base<Component>();
     anim::RegisterAnimTypes(module);
     RegisterAudioTypes(module);
+    ui::RegisterUiTypes(module);
 }
 
 } // namespace engine

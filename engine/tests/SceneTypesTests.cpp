@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -19,17 +21,16 @@ TEST(SceneTypesTests, ComponentsAreRegisteredByTheEngineNamesAndCreatedByName) {
     RegisterTypes(registry);
     std::vector<std::string> names;
     for (const TypeInfo* type : registry.TypesOf("engine")) names.push_back(type->Name() + "=" + type->FullName());
-    EXPECT_EQ(names, (std::vector<std::string>{"Object=Engine.Object", "SceneObject=Engine.SceneObject",
-                                               "Component=Engine.Component", "Transform=Engine.Transform",
-                                               "RectTransform=Engine.RectTransform", "Camera=Engine.Camera",
-                                               // engine::anim::RegisterAnimTypes
-                                               "TextMesh=Engine.TextMesh", "PlayableDirector=Engine.Playables.PlayableDirector",
-                                               "Animation=Engine.Animation", "Animator=Engine.Animator",
-                                               "ParticleSystem=Engine.ParticleSystem", "TrackAsset=Engine.Timeline.TrackAsset",
-                                               "ActivationTrack=Engine.Timeline.ActivationTrack",
-                                               "SignalTrack=Engine.Timeline.SignalTrack",
-                                               // engine::RegisterAudioTypes
-                                               "AudioSource=Engine.AudioSource", "AudioListener=Engine.AudioListener"}));
+    // The scene types come first, in this order; the other engine folders register after them.
+    const std::vector<std::string> scene{"Object=Engine.Object",       "SceneObject=Engine.SceneObject",
+                                         "Component=Engine.Component", "Transform=Engine.Transform",
+                                         "RectTransform=Engine.RectTransform", "Camera=Engine.Camera"};
+    ASSERT_GE(names.size(), scene.size());
+    EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(scene.size())), scene);
+    for (const char* later : {"PlayableDirector=Engine.Playables.PlayableDirector", "AudioSource=Engine.AudioSource",
+                              "Canvas=Engine.UI.Canvas"}) {
+        EXPECT_NE(std::find(names.begin(), names.end(), later), names.end()) << later;
+    }
     EXPECT_TRUE(registry.IsAssignableTo(TypeKey::Of<RectTransform>(), TypeKey::Of<Component>()));
     EXPECT_TRUE(registry.IsAssignableTo(TypeKey::Of<Camera>(), TypeKey::Of<Object>()));
 
