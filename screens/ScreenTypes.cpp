@@ -12,10 +12,12 @@
 #include "screens/signals/ScreenSelfDestroyedSignal.h"
 #include "screens/signals/ScreenShowSignal.h"
 #include "screens/signals/StartLoadingNewSceneSignal.h"
+#include "screens/views/BaseView.h"
 #include "screens/views/IScreenView.h"
 #include "screens/views/IUIView.h"
 #include "screens/views/RootUICanvas.h"
 #include "screens/views/TViewComponent.h"
+#include "screens/widgets/UIScreenTransition.h"
 
 namespace screens {
 
@@ -26,6 +28,11 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     engine::content::RegisterComponent<TViewComponent>(module, "TViewComponent", "Corvale.TViewComponent")
         .Base<engine::Component>()
         .Interface<IUIView>();
+    engine::content::RegisterComponent<UIScreenTransition>(module, "UIScreenTransition", "Corvale.UIScreenTransition")
+        .Base<engine::Component>();
+    engine::content::RegisterComponent<BaseView>(module, "BaseView", "Corvale.BaseView")
+        .Base<engine::Component>()
+        .Interface<IScreenView>();
     engine::content::RegisterComponent<RootUICanvas>(module, "RootUICanvas", "Corvale.RootUICanvas")
         .Base<engine::Component>();
 
