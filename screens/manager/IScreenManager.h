@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/tasks/Task.h"
+#include "engine/types/TypeKey.h"
+#include "foundation/audio/ObservableValue.h"
+#include "screens/presenters/IScreenPresenter.h"
+
+#include <memory>
+
+namespace engine {
+class Transform;
+}
+
+namespace screens {
+
+class RootUICanvas;
+
+// The one owner of every screen and popup of a run. Screens are asked for by presenter type: one
+// presenter per type, made once through the container, its view loaded from the template that
+// its ScreenInfoAttribute names.
+class IScreenManager {
+public:
+    virtual ~IScreenManager() = default;
+
+    // The active screen; a subscriber hears the held presenter at once, then every change.
+    virtual foundation::ObservableValue<std::shared_ptr<IScreenPresenter>>& CurrentActiveScreen() = 0;
+    virtual RootUICanvas* GetRootUICanvas() = 0;
+    virtual engine::Transform* CurrentRootScreen() = 0;
+    virtual engine::Transform* CurrentHiddenRoot() = 0;
+    virtual engine::Transform* CurrentOverlayRoot() = 0;
+
+    // By type: the presenter (made on first request; callers asking together share one creation).
+    virtual engine::Task<std::shared_ptr<IScreenPresenter>> GetScreen(engine::TypeKey presenterType) = 0;
+    // Opens it; null (with an error log line) when no presenter came of the creation.
+    virtual engine::Task<std::shared_ptr<IScreenPresenter>> OpenScreen(engine::TypeKey presenterType) = 0;
+    virtual engine::Task<void> CloseCurrentScreen() = 0;
+    virtual engine::Task<void> CloseAllLastOverlayScreenAsync() = 0;
+    virtual void CloseAllScreen() = 0;
+    virtual engine::Task<void> CloseAllScreenAsync() = 0;
+    virtual void CleanUpAllScreen() = 0;
+
+    template <class T>
+    engine::Task<std::shared_ptr<T>> GetScreen() {
+        auto presenter = co_await GetScreen(engine::TypeKey::Of<T>());
+        co_return std::dynamic_pointer_cast<T>(presenter);
+    }
+    template <class T>
+    engine::Task<std::shared_ptr<T>> OpenScreen() {
+        auto presenter = co_await OpenScreen(engine::TypeKey::Of<T>());
+        co_return std::dynamic_pointer_cast<T>(presenter);
+    }
+    // Opens TPresenter with a model: its view goes back to its root, then the model is bound.
+    template <class TPresenter, class TModel>
+    engine::Task<std::shared_ptr<TPresenter>> OpenScreen(std::shared_ptr<TModel> model) {
+        auto presenter = co_await PrepareModelOpen(engine::TypeKey::Of<TPresenter>());
+        auto typed = std::dynamic_pointer_cast<TPresenter>(presenter);
+        if (typed == nullptr) co_return nullptr;
+        co_await static_cast<IScreenPresenterWithModel<TModel>&>(*typed).OpenView(std::move(model));
+        co_return typed;
+    }
+
+protected:
+    // GetScreen, the missing-screen error when nothing came of it, and the view back under its root.
+    virtual engine::Task<std::shared_ptr<IScreenPresenter>> PrepareModelOpen(engine::TypeKey presenterType) = 0;
+};
+
+} // namespace screens
