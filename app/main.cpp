@@ -19,6 +19,7 @@
 #include "foundation/di/CorvaleInstaller.h"
 #include "foundation/log/ILogService.h"
 #include "screens/ScreenTypes.h"
+#include "screens/widgets/LoadImageHelper.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
     engine::di::ContainerBuilder builder;
     foundation::CorvaleInstaller::UpperLayerInstallers upperLayers;
     upperLayers.RegisterBlueprints = &datatables::BlueprintsInstaller::RegisterBlueprints;
+    upperLayers.RegisterLoadImageHelper = &screens::RegisterLoadImageHelper;
     foundation::CorvaleInstaller::RegisterCorvale(builder, projectObject->GetTransform(), upperLayers);
     auto project = builder.Build();
     project->Resolve<foundation::ILogService>()->Log("game: project scope built, config version " +

@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimAssets.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/ui/Sprite.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/content/TemplateAssets.h"
 #include "engine/di/Lifetime.h"
@@ -51,6 +52,7 @@ void RegisterCorvale(engine::di::ContainerBuilder& builder, engine::Transform* r
                    const auto& store = engine::AssetStore::Default();
                    engine::content::TemplateAssets::Install(store);
                    engine::anim::AnimAssets::Install(store);
+                   engine::ui::Sprite::Install(*store);
                    return std::make_shared<GameAssets>(store);
                },
                Lifetime::Singleton)
@@ -80,7 +82,8 @@ void RegisterCorvale(engine::di::ContainerBuilder& builder, engine::Transform* r
     builder.Register<platform::IPreferenceStore>([] { return platform::PreferenceStore::Default(); },
                                                  Lifetime::Singleton);
     builder.Register<HandleLocalUserDataServices>(Lifetime::Singleton).AsImplementedInterfaces();
-    // 14. GAP: LoadImageHelper, Singleton, as itself.
+    // 14. LoadImageHelper (the screen framework's), Singleton, as itself: handed in.
+    if (upperLayers.RegisterLoadImageHelper) upperLayers.RegisterLoadImageHelper(builder);
     // 15.
     NewObjectRegistration::Register<Fps>(builder, rootTransform, "Fps", Lifetime::Singleton).AsSelf();
     // 16. So the overlay exists from the start.

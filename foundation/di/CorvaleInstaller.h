@@ -25,6 +25,7 @@ struct UpperLayerInstallers {
     std::function<void(engine::di::ContainerBuilder&)> RegisterBlueprints;
     std::function<void(engine::di::ContainerBuilder&)> RegisterScreenManager;
     std::function<void(engine::di::ContainerBuilder&)> RegisterGameQueueActionService;
+    std::function<void(engine::di::ContainerBuilder&)> RegisterLoadImageHelper;
 };
 
 void RegisterCorvale(engine::di::ContainerBuilder& builder, engine::Transform* rootTransform,
