@@ -1,5 +1,5 @@
-// The content check: every shipped document loads; a broken one reports each problem. And scenes
-// built from documents.
+// The content check's engine side: a broken document reports each problem, and scenes built from
+// documents. The shipped documents are checked by the top layer's tests, which know every type.
 #include "engine/content/Document.h"
 #include "engine/content/SceneDocuments.h"
 #include "engine/tests/ContentTestSupport.h"
@@ -15,19 +15,6 @@ using content::Documents::AllKeys;
 using ::testing::IsEmpty;
 
 using ContentCheckTest = ContentTest;
-
-TEST_F(ContentCheckTest, EveryDocumentUnderContentLoads) {
-    // The game's own types only.
-    TypeRegistry::Global().Reset();
-    RegisterTypes(TypeRegistry::Global());
-    content::Documents::ResetRoot();
-    const auto keys = AllKeys();
-    ASSERT_THAT(keys, ::testing::Not(IsEmpty()));
-    for (const auto& key : keys) {
-        EXPECT_THAT(CheckDocument(key, TypeRegistry::Global()), IsEmpty()) << key;
-    }
-    EXPECT_THAT(keys, ::testing::Not(::testing::Contains(::testing::StartsWith("Resources/"))));
-}
 
 TEST_F(ContentCheckTest, ABrokenDocumentReportsEveryProblemWithItsPath) {
     EXPECT_THAT(AllKeys(), ::testing::Contains("Templates/Broken"));
