@@ -123,16 +123,7 @@ void PlayableDirector::Play() {
 void PlayableDirector::Pause() {
     if (state_ != PlayState::Playing) return;
     state_ = PlayState::Paused;
-    if (auto graph = graph_) {
-        const FrameData frame{graph->frames, 0.0};
-        for (auto& track : graph->tracks) {
-            for (std::size_t i = 0; i < track.inputs.size(); ++i) {
-                if (!track.playing[i]) continue;
-                track.playing[i] = false;
-                if (auto* behaviour = track.inputs[i].behaviour) Guarded([&] { behaviour->OnBehaviourPause(track.inputs[i], frame); });
-            }
-        }
-    }
+    if (auto graph = graph_) PausePlayingClips(*graph);
     paused.Invoke(*this);
 }
 
@@ -252,9 +243,12 @@ void PlayableDirector::EnsureGraph() {
 void PlayableDirector::ReleaseGraph() {
     auto graph = std::move(graph_);
     graph_.reset();
-    if (graph == nullptr) return;
-    const FrameData frame{graph->frames, 0.0};
-    for (auto& track : graph->tracks) {
+    if (graph != nullptr) PausePlayingClips(*graph);
+}
+
+void PlayableDirector::PausePlayingClips(Graph& graph) {
+    const FrameData frame{graph.frames, 0.0};
+    for (auto& track : graph.tracks) {
         for (std::size_t i = 0; i < track.inputs.size(); ++i) {
             if (!track.playing[i]) continue;
             track.playing[i] = false;

@@ -99,6 +99,8 @@ private:
     void EnsureGraph();
     // Pauses the playing clips and drops the graph; no event.
     void ReleaseGraph();
+    // Tells every playing clip that it stopped playing.
+    void PausePlayingClips(Graph& graph);
 
     content::AssetKey playableAsset;
     bool playOnAwake = true;
