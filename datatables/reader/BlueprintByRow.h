@@ -65,23 +65,22 @@ public:
     // For the record reader that creates this object as a sub-table of exactly `self`'s type.
     void UseReaderLayout(ReaderLayoutCache& cache, engine::TypeKey self, const engine::TypeRegistry& registry) {
         if (!cache.layout) {
-            cache.layout = std::make_unique<BlueprintRecordReader<TRecord>>(self, registry)->GetLayout();
+            cache.layout = BlueprintRecordReader<TRecord>(self, registry).GetLayout();
             cache.keyConverter.emplace();
         }
-        blueprintRecordReader_ = std::make_unique<BlueprintRecordReader<TRecord>>(cache.layout);
+        blueprintRecordReader_.emplace(cache.layout);
         keyConverter_ = cache.keyConverter;
     }
 
 protected:
     BlueprintRecordReader<TRecord>& Reader() {
-        if (!blueprintRecordReader_) {
-            blueprintRecordReader_ = std::make_unique<BlueprintRecordReader<TRecord>>(engine::TypeKey::OfInstance(*this));
-        }
+        if (!blueprintRecordReader_) blueprintRecordReader_.emplace(engine::TypeKey::OfInstance(*this));
         return *blueprintRecordReader_;
     }
 
 private:
-    std::unique_ptr<BlueprintRecordReader<TRecord>> blueprintRecordReader_;
+    // In place rather than on the heap: a sub-table, and so its reader, is made for every record.
+    std::optional<BlueprintRecordReader<TRecord>> blueprintRecordReader_;
     std::optional<CellConverter<TKey>> keyConverter_;
 };
 
