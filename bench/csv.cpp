@@ -9,9 +9,11 @@
 #include <benchmark/benchmark.h>
 #include <csv.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -123,18 +125,27 @@ void RecordReaderWithoutSubTables(benchmark::State& state) {
 }
 BENCHMARK(RecordReaderWithoutSubTables)->Unit(benchmark::kMillisecond);
 
+// The ratios use the median of a benchmark's runs: on a shared machine single runs swing widely,
+// so compare with --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration) continue;
             if (const auto found = run.counters.find("bytes_per_second"); found != run.counters.end()) {
-                megabytesPerSecond[run.benchmark_name()] = found->second.value / (1024.0 * 1024.0);
+                megabytesPerSecond[run.run_name.function_name].push_back(found->second.value / (1024.0 * 1024.0));
             }
         }
     }
-    std::map<std::string, double> megabytesPerSecond;
+    std::map<std::string, std::vector<double>> megabytesPerSecond;
 };
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
 
 } // namespace
 
@@ -142,11 +153,15 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto& speeds = reporter.megabytesPerSecond;
-    for (const auto& [name, speed] : speeds) std::printf("%-40s %8.1f MB/s\n", name.c_str(), speed);
+    std::map<std::string, double> speeds;
+    for (const auto& [name, values] : reporter.megabytesPerSecond) {
+        speeds[name] = Median(values);
+        std::printf("%-40s %8.1f MB/s (median of %zu, best %.1f)\n", name.c_str(), speeds[name], values.size(),
+                    *std::max_element(values.begin(), values.end()));
+    }
     const auto libcsv = speeds.find("Libcsv");
     if (libcsv != speeds.end() && libcsv->second > 0) {
-        for (const char* name : {"OurTokenizer", "WholeRecordReader"}) {
+        for (const char* name : {"OurTokenizer", "WholeRecordReader", "RecordReaderWithoutSubTables"}) {
             if (const auto ours = speeds.find(name); ours != speeds.end()) {
                 std::printf("%s / libcsv: %.2fx the speed\n", name, ours->second / libcsv->second);
             }

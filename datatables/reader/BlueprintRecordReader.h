@@ -85,14 +85,19 @@ public:
     // The record a row with a key starts, or nothing for a row with an empty key; either way the
     // row is offered to the sub-tables of the record it belongs to.
     std::optional<TRecord> GetRecord(const CsvRow& row) {
+        // One returned object on every path, so the record is built where the caller keeps it.
+        std::optional<TRecord> record;
         const Layout& layout = *layout_;
-        if (layout.customTypeConverter) return layout.customTypeConverter->ConvertFromCsv(row);
+        if (layout.customTypeConverter) {
+            record = layout.customTypeConverter->ConvertFromCsv(row);
+            return record;
+        }
         const std::string_view key = KeyCell(row);
         if (key.empty()) {
             if (current_ != nullptr) OfferToSubTables(*current_, row);
-            return std::nullopt;
+            return record;
         }
-        std::optional<TRecord> record(std::in_place);
+        record.emplace();
         for (std::size_t i = 0; i < layout.fieldAndProperties.size(); ++i) ReadPlain(*record, i, row);
         for (const SubTable& member : layout.blueprintCollectionMemberInfos) member.reset(*record);
         for (const Nested& member : nestedMemberInfoToRecordReader_) member.read(*record, row);
@@ -185,7 +190,7 @@ private:
         auto shared = std::make_shared<typename M::ReaderLayoutCache>();
         return {[shared, pointer, &registry](TRecord& record) {
                     record.*pointer = M();
-                    (record.*pointer).UseReaderLayout(*shared, engine::TypeKey::Of<M>(), registry);
+                    (record.*pointer).UseReaderLayout(shared, engine::TypeKey::Of<M>(), registry);
                 },
                 [pointer](TRecord& record) -> IBlueprintCollection& { return record.*pointer; }};
     }

@@ -11,8 +11,6 @@
 #include "engine/types/TypeKey.h"
 #include "engine/types/TypeRegistry.h"
 
-#include <algorithm>
-#include <cstddef>
 #include <string>
 
 namespace datatables {
@@ -24,10 +22,6 @@ public:
     // Replaces the whole content. The first error ends the read: the records before it stay.
     engine::Task<void> DeserializeFromCsv(std::string rawCsv) override {
         this->CleanUp();
-        // At most one record per line: reserving that many spares the growing map from moving
-        // every record again at each doubling (records hold many members). Slots beyond the
-        // records are reserved, never touched.
-        this->Reserve(static_cast<std::size_t>(std::count(rawCsv.begin(), rawCsv.end(), '\n')) + 1);
         CsvTableReader table(rawCsv, BlueprintShortName(engine::TypeKey::OfInstance(*this), engine::TypeRegistry::Global()));
         while (table.Next()) this->Add(table.Row());
         co_return;
