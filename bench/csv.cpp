@@ -4,6 +4,7 @@
 #include "datatables/reader/BlueprintByRow.h"
 #include "datatables/reader/CsvReader.h"
 #include "datatables/reader/GenericBlueprintReaderByRow.h"
+#include "engine/runtime/WorkerPool.h"
 
 #include <boost/describe.hpp>
 #include <benchmark/benchmark.h>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <latch>
 #include <string>
 #include <vector>
 
@@ -124,6 +126,55 @@ void RecordReaderWithoutSubTables(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(RecordReaderWithoutSubTables)->Unit(benchmark::kMillisecond);
+
+// Start-up reads every table at once on the workers: 16 tables of 200 rows in parallel against the
+// same tables one by one. Each thread converts through the shared converter registry.
+const std::string& SmallTable() {
+    static const std::string text = [] {
+        std::string made = "Id,C1,C2,C3,C4,C5,C6,C7,C8,C9,C10,C11,C12,C13,C14,C15,C16,C17,SubId,SubValue\n";
+        for (int id = 1; id <= 200; ++id) {
+            const std::string n = std::to_string(id);
+            made += n + ",1,2,3,4,5,0.5,1.5,2.5,3.5,4.5,\"name " + n + ", quoted\",b,c,d,e,f,g,1,sub\n";
+        }
+        return made;
+    }();
+    return text;
+}
+
+constexpr int SmallTables = 16;
+
+void SixteenTablesOneByOne(benchmark::State& state) {
+    for (auto _ : state) {
+        std::vector<WideBlueprint> tables(SmallTables);
+        for (WideBlueprint& table : tables) table.DeserializeFromCsv(SmallTable()).GetResult();
+        benchmark::DoNotOptimize(tables.back().Count());
+    }
+}
+BENCHMARK(SixteenTablesOneByOne)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void SixteenTablesInParallel(benchmark::State& state) {
+    // One pool for the whole run, as in the game: its threads are started before timing.
+    engine::WorkerPool pool;
+    {
+        std::latch started(1);
+        pool.Post([&started] { started.count_down(); });
+        started.wait();
+    }
+    for (auto _ : state) {
+        std::vector<WideBlueprint> tables(SmallTables);
+        std::latch done(SmallTables);
+        for (WideBlueprint& table : tables) {
+            pool.Post([&table, &done] {
+                table.DeserializeFromCsv(SmallTable()).GetResult();
+                done.count_down();
+            });
+        }
+        done.wait();
+        benchmark::DoNotOptimize(tables.back().Count());
+    }
+    state.counters["threads"] = static_cast<double>(pool.ThreadCount());
+}
+BENCHMARK(SixteenTablesInParallel)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The ratios use the median of a benchmark's runs: on a shared machine single runs swing widely,
 // so compare with --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true.
