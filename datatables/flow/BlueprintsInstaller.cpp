@@ -6,6 +6,7 @@
 #include "datatables/flow/BlueprintReaderManager.h"
 #include "datatables/flow/LoadBlueprintDataProgressSignal.h"
 #include "datatables/flow/LoadBlueprintDataSucceedSignal.h"
+#include "datatables/flow/PreProcessBlueprintMobile.h"
 #include "datatables/flow/ReadBlueprintProgressSignal.h"
 #include "datatables/reader/IGenericBlueprintReader.h"
 
@@ -20,6 +21,7 @@ namespace datatables::BlueprintsInstaller {
 using engine::di::Lifetime;
 
 void RegisterBlueprints(engine::di::ContainerBuilder& builder) {
+    builder.Register<PreProcessBlueprintMobile>(Lifetime::Singleton).AsSelf();
     builder.Register<FetchBlueprintInfo>(Lifetime::Singleton).AsSelf();
     builder.Register<BlueprintDownloader>(Lifetime::Singleton).AsSelf();
     builder.Register<BlueprintReaderManager>(Lifetime::Singleton).AsSelf();

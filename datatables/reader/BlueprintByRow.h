@@ -8,6 +8,7 @@
 #include "engine/collections/Dictionary.h"
 #include "engine/types/TypeKey.h"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 
@@ -43,10 +44,17 @@ public:
         BlueprintRecordReader<TRecord>& reader = Reader();
         std::optional<TRecord> record = reader.GetRecord(row);
         if (!record) return;
+        if (!shared_) {
+            shared_ = std::make_shared<ReaderLayoutCache>();
+            shared_->keyConverter.emplace();
+        }
         // The key cell was found by GetRecord; only its conversion to TKey is left.
-        if (!keyConverter_) keyConverter_.emplace();
-        const TKey key = keyConverter_->Convert(reader.KeyCell(row));
+        const TKey key = shared_->keyConverter->Convert(reader.KeyCell(row));
+        // Sub-tables of one member tend to be alike in size: sizing the map like the one before
+        // spares the small maps their first regrowths.
+        if (Map::Count() == 0 && shared_->lastCount > 1) Map::Reserve(shared_->lastCount);
         Map::Add(key, std::move(*record));
+        shared_->lastCount = Map::Count();
         reader.Rebind(Map::Find(key));
     }
 
@@ -57,32 +65,34 @@ public:
     }
 
     // What the sub-tables of one member share: the reader layout and the key converter, made
-    // with the first sub-table.
+    // with the first sub-table, and the size of the one filled last. Used by one table's read.
     struct ReaderLayoutCache {
         std::shared_ptr<const typename BlueprintRecordReader<TRecord>::Layout> layout;
         std::optional<CellConverter<TKey>> keyConverter;
+        std::size_t lastCount = 0;
     };
     // For the record reader that creates this object as a sub-table of exactly `self`'s type.
-    void UseReaderLayout(ReaderLayoutCache& cache, engine::TypeKey self, const engine::TypeRegistry& registry) {
-        if (!cache.layout) {
-            cache.layout = std::make_unique<BlueprintRecordReader<TRecord>>(self, registry)->GetLayout();
-            cache.keyConverter.emplace();
+    void UseReaderLayout(const std::shared_ptr<ReaderLayoutCache>& cache, engine::TypeKey self,
+                         const engine::TypeRegistry& registry) {
+        if (!cache->layout) {
+            cache->layout = BlueprintRecordReader<TRecord>(self, registry).GetLayout();
+            cache->keyConverter.emplace();
         }
-        blueprintRecordReader_ = std::make_unique<BlueprintRecordReader<TRecord>>(cache.layout);
-        keyConverter_ = cache.keyConverter;
+        blueprintRecordReader_.emplace(cache->layout);
+        shared_ = cache;
     }
 
 protected:
     BlueprintRecordReader<TRecord>& Reader() {
-        if (!blueprintRecordReader_) {
-            blueprintRecordReader_ = std::make_unique<BlueprintRecordReader<TRecord>>(engine::TypeKey::OfInstance(*this));
-        }
+        if (!blueprintRecordReader_) blueprintRecordReader_.emplace(engine::TypeKey::OfInstance(*this));
         return *blueprintRecordReader_;
     }
 
 private:
-    std::unique_ptr<BlueprintRecordReader<TRecord>> blueprintRecordReader_;
-    std::optional<CellConverter<TKey>> keyConverter_;
+    // In place rather than on the heap: a sub-table, and so its reader, is made for every record.
+    std::optional<BlueprintRecordReader<TRecord>> blueprintRecordReader_;
+    // A table's own, or the one its sub-table member shares.
+    std::shared_ptr<ReaderLayoutCache> shared_;
 };
 
 } // namespace datatables

@@ -39,10 +39,22 @@ class BlueprintRecordReader {
     struct Plain;
     struct SubTable;
     struct Nested;
+    struct Column {
+        CsvHeader::Lookup lookup = CsvHeader::Lookup::Missing;
+        std::size_t index = 0;
+    };
+    // Where the key and the plain members stand in the header with this serial.
+    struct Columns {
+        std::uint64_t headerSerial = 0;
+        Column key;
+        std::vector<Column> members;
+    };
 
 public:
-    // What Setup finds for a record type and table class; immutable, so every reader of that pair
-    // (the sub-table of each record, made anew for every record) can share one.
+    // What Setup finds for a record type and table class, shared by every reader of that pair (the
+    // sub-table of each record, made anew for every record). Only the column positions change
+    // after Setup: they belong to the header being read, and the layouts of one table object are
+    // used by that object's read alone.
     struct Layout {
         engine::TypeKey blueprintType;
         const engine::TypeRegistry* registry = nullptr;
@@ -51,6 +63,7 @@ public:
         std::vector<std::function<Nested()>> nestedMemberReaders;
         std::string requireKey;
         std::shared_ptr<const ICustomTypeConverter<TRecord>> customTypeConverter;
+        mutable Columns columns;
     };
 
     explicit BlueprintRecordReader(engine::TypeKey blueprintType,
@@ -61,6 +74,9 @@ public:
     }
     BlueprintRecordReader(const BlueprintRecordReader&) = delete;
     BlueprintRecordReader& operator=(const BlueprintRecordReader&) = delete;
+    // A move keeps the record created last where it is (its table moves its storage along).
+    BlueprintRecordReader(BlueprintRecordReader&&) noexcept = default;
+    BlueprintRecordReader& operator=(BlueprintRecordReader&&) noexcept = default;
 
     const std::string& RequireKey() const noexcept { return layout_->requireKey; }
     engine::TypeKey BlueprintType() const noexcept { return layout_->blueprintType; }
@@ -69,14 +85,19 @@ public:
     // The record a row with a key starts, or nothing for a row with an empty key; either way the
     // row is offered to the sub-tables of the record it belongs to.
     std::optional<TRecord> GetRecord(const CsvRow& row) {
+        // One returned object on every path, so the record is built where the caller keeps it.
+        std::optional<TRecord> record;
         const Layout& layout = *layout_;
-        if (layout.customTypeConverter) return layout.customTypeConverter->ConvertFromCsv(row);
+        if (layout.customTypeConverter) {
+            record = layout.customTypeConverter->ConvertFromCsv(row);
+            return record;
+        }
         const std::string_view key = KeyCell(row);
         if (key.empty()) {
             if (current_ != nullptr) OfferToSubTables(*current_, row);
-            return std::nullopt;
+            return record;
         }
-        std::optional<TRecord> record(std::in_place);
+        record.emplace();
         for (std::size_t i = 0; i < layout.fieldAndProperties.size(); ++i) ReadPlain(*record, i, row);
         for (const SubTable& member : layout.blueprintCollectionMemberInfos) member.reset(*record);
         for (const Nested& member : nestedMemberInfoToRecordReader_) member.read(*record, row);
@@ -94,9 +115,9 @@ public:
 
     // The row's key cell; a missing or ambiguous key column logs and reads as empty.
     std::string_view KeyCell(const CsvRow& row) {
-        UseHeader(row.Header());
-        if (keyColumn_.lookup != CsvHeader::Lookup::Found) return CsvHelper::GetField(row, layout_->requireKey);
-        return row.Cell(keyColumn_.index);
+        const Column& key = UseHeader(row.Header()).key;
+        if (key.lookup != CsvHeader::Lookup::Found) return CsvHelper::GetField(row, layout_->requireKey);
+        return row.Cell(key.index);
     }
 
 private:
@@ -107,10 +128,6 @@ private:
     struct SubTable {
         std::function<void(TRecord&)> reset;
         std::function<IBlueprintCollection&(TRecord&)> get;
-    };
-    struct Column {
-        CsvHeader::Lookup lookup = CsvHeader::Lookup::Missing;
-        std::size_t index = 0;
     };
     struct Nested {
         std::function<void(TRecord&, const CsvRow&)> read;
@@ -173,7 +190,7 @@ private:
         auto shared = std::make_shared<typename M::ReaderLayoutCache>();
         return {[shared, pointer, &registry](TRecord& record) {
                     record.*pointer = M();
-                    (record.*pointer).UseReaderLayout(*shared, engine::TypeKey::Of<M>(), registry);
+                    (record.*pointer).UseReaderLayout(shared, engine::TypeKey::Of<M>(), registry);
                 },
                 [pointer](TRecord& record) -> IBlueprintCollection& { return record.*pointer; }};
     }
@@ -212,20 +229,23 @@ private:
     template <class R>
     friend class BlueprintRecordReader;
 
-    // Column lookups depend only on the header, so they are made once per header.
-    void UseHeader(const CsvHeader& header) {
-        if (header.Serial() == headerSerial_ && headerSerial_ != 0) return;
-        headerSerial_ = header.Serial();
-        keyColumn_.lookup = header.Find(layout_->requireKey, keyColumn_.index);
-        columns_.resize(layout_->fieldAndProperties.size());
-        for (std::size_t i = 0; i < columns_.size(); ++i) {
-            columns_[i].lookup = header.Find(layout_->fieldAndProperties[i].name, columns_[i].index);
+    // Column lookups depend only on the header, so they are made once per header and layout, not
+    // once per reader (a sub-table's reader lives for one record).
+    const Columns& UseHeader(const CsvHeader& header) const {
+        Columns& columns = layout_->columns;
+        if (header.Serial() == columns.headerSerial && columns.headerSerial != 0) return columns;
+        columns.headerSerial = header.Serial();
+        columns.key.lookup = header.Find(layout_->requireKey, columns.key.index);
+        columns.members.resize(layout_->fieldAndProperties.size());
+        for (std::size_t i = 0; i < columns.members.size(); ++i) {
+            columns.members[i].lookup = header.Find(layout_->fieldAndProperties[i].name, columns.members[i].index);
         }
+        return columns;
     }
 
     void ReadPlain(TRecord& record, std::size_t member, const CsvRow& row) const {
         const Plain& plain = layout_->fieldAndProperties[member];
-        const Column& column = columns_[member];
+        const Column& column = layout_->columns.members[member];
         if (column.lookup != CsvHeader::Lookup::Found) {
             try {
                 (void)CsvHelper::GetFieldIndex(row, plain.name);
@@ -255,9 +275,6 @@ private:
     // The record created last, where the table keeps it (its sub-tables are the current ones).
     TRecord* current_ = nullptr;
     std::vector<Nested> nestedMemberInfoToRecordReader_;
-    std::uint64_t headerSerial_ = 0;
-    Column keyColumn_;
-    std::vector<Column> columns_;
 };
 
 } // namespace datatables

@@ -7,6 +7,7 @@
 #include "datatables/flow/LoadBlueprintDataProgressSignal.h"
 #include "datatables/flow/LoadBlueprintDataSucceedSignal.h"
 #include "datatables/flow/LumbrixTemplateRemoteConfigBlueprint.h"
+#include "datatables/flow/PreProcessBlueprintMobile.h"
 #include "datatables/flow/QentroMiscParamBlueprint.h"
 #include "datatables/flow/ReadBlueprintProgressSignal.h"
 #include "datatables/reader/BlueprintReaderAttribute.h"
@@ -113,6 +114,10 @@ TEST_F(PipelineTests, EveryRegisteredTableIsASingletonInRegistryOrder) {
     EXPECT_EQ(manager->Blueprints()[3], scope->Resolve<LevelsBlueprint>());
     EXPECT_EQ(scope->Resolve<ItemsBlueprint>(), scope->Resolve<ItemsBlueprint>());
     EXPECT_EQ(scope->Resolve<BlueprintReaderManager>(), manager);
+    // Registered for whoever copies a shipped archive; the pipeline never does.
+    const auto preProcess = scope->Resolve<PreProcessBlueprintMobile>();
+    ASSERT_NE(preProcess, nullptr);
+    EXPECT_EQ(scope->Resolve<PreProcessBlueprintMobile>(), preProcess);
 }
 
 TEST_F(PipelineTests, ResourceModeReadsAttributedTablesAndSkipsTheUnattributedOne) {
