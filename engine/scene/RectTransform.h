@@ -1,41 +1,88 @@
 #pragma once
 
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Transform.h"
+
+#include <array>
 
 namespace engine {
 
 // The Transform of a UI object: where its rectangle sits in the parent's rectangle. Anchors and
 // pivot are fractions of the parent's and its own rectangle; sizeDelta is the size beyond the
-// anchors' span; offsets are the rectangle's corners relative to the anchors. This is the data
-// only: laying rectangles out is the UI's work, which extends this class.
+// anchors' span; offsets are the rectangle's corners relative to the anchors.
+//
+// The anchored position is the truth of the placement: the local position's x and y follow from
+// it and the parent's rectangle (the pivot sits at the anchors' reference point plus the anchored
+// position), and children keep their anchored positions when this rectangle changes. Code that
+// moves the object through the plain Transform (SetPosition, SetParent with world position kept)
+// is picked up at the next read. A RectTransform whose parent has none gets a parent rectangle of
+// size zero at the parent's origin; a root Canvas drives its own rectangle to the screen.
 class RectTransform : public Transform {
 public:
+    enum class Axis { Horizontal, Vertical };
+    enum class Edge { Left, Right, Top, Bottom };
+
     Vector2 AnchorMin() const { return anchorMin; }
-    void SetAnchorMin(const Vector2& value) { anchorMin = value; }
+    void SetAnchorMin(const Vector2& value);
     Vector2 AnchorMax() const { return anchorMax; }
-    void SetAnchorMax(const Vector2& value) { anchorMax = value; }
+    void SetAnchorMax(const Vector2& value);
     Vector2 Pivot() const { return pivot; }
-    void SetPivot(const Vector2& value) { pivot = value; }
+    void SetPivot(const Vector2& value);
     Vector2 SizeDelta() const { return sizeDelta; }
-    void SetSizeDelta(const Vector2& value) { sizeDelta = value; }
-    Vector2 AnchoredPosition() const { return anchoredPosition; }
-    void SetAnchoredPosition(const Vector2& value) { anchoredPosition = value; }
+    void SetSizeDelta(const Vector2& value);
+    Vector2 AnchoredPosition() const;
+    void SetAnchoredPosition(const Vector2& value);
 
     // The lower-left corner relative to the lower-left anchor.
-    Vector2 OffsetMin() const { return anchoredPosition - Vector2::Scale(sizeDelta, pivot); }
+    Vector2 OffsetMin() const { return AnchoredPosition() - Vector2::Scale(sizeDelta, pivot); }
     // Moves the lower-left corner and keeps the upper-right one.
     void SetOffsetMin(const Vector2& value);
     // The upper-right corner relative to the upper-right anchor.
-    Vector2 OffsetMax() const { return anchoredPosition + Vector2::Scale(sizeDelta, Vector2::One() - pivot); }
+    Vector2 OffsetMax() const { return AnchoredPosition() + Vector2::Scale(sizeDelta, Vector2::One() - pivot); }
     void SetOffsetMax(const Vector2& value);
 
+    // The rectangle in its own local space: the pivot is the origin.
+    engine::Rect Rect() const;
+    // The parent's rectangle in the parent's local space (zero-sized without a parent rectangle).
+    engine::Rect ParentRect() const;
+    // Lower-left, upper-left, upper-right, lower-right.
+    std::array<Vector3, 4> GetLocalCorners() const;
+    std::array<Vector3, 4> GetWorldCorners() const;
+
+    // Sets the size along one axis, keeping the anchors (sizeDelta absorbs the difference).
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
+    // Anchors to one edge of the parent, `inset` from it, with the given size along that axis.
+    void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
+
+    // Hides Transform::SetParent: with worldPositionStays false the anchored position is kept.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+
+    // Brings the local positions of this rectangle and its parents up to date with their
+    // anchored positions (done by every query here that reads world placement).
+    void ForceUpdateRectTransforms() const;
+
 private:
+    // Everything that changes this rectangle goes through here, so children keep their anchored
+    // positions and the local position follows.
+    template <class F>
+    void Change(F&& change);
+    void Pull() const;
+    void PullSubtree() const;
+    void Push();
+    void PushSubtree();
+    Vector2 AnchorReference() const;
+
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};
     Vector2 sizeDelta{100.0f, 100.0f};
-    Vector2 anchoredPosition;
+    // Mutable: refreshed from the local position when that was moved behind this class's back.
+    mutable Vector2 anchoredPosition;
+
+    // The local x, y last written from the anchored position, once written.
+    mutable Vector2 pushedLocal_;
+    mutable bool pushed_ = false;
 
     BOOST_DESCRIBE_CLASS(RectTransform, (Transform), (), (), (anchorMin, anchorMax, pivot, sizeDelta,
                                                               anchoredPosition))

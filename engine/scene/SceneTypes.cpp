@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/types/TypeRegistry.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
@@ -24,6 +25,7 @@ void RegisterTypes(TypeRegistry& registry) {
         .FieldsChanged([](Transform& transform) { transform.SetLocalPosition(transform.LocalPosition()); });
     content::RegisterComponent<RectTransform>(module, "RectTransform", "Engine.RectTransform").Base<Transform>();
     content::RegisterComponent<Camera>(module, "Camera", "Engine.Camera").Base<Component>();
+    ui::RegisterUiTypes(module);
 }
 
 } // namespace engine

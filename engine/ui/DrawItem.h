@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/app/TextAnchor.h"
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+
+#include <boost/describe/enum.hpp>
+
+#include <array>
+#include <string>
+
+namespace engine::ui {
+
+class Graphic;
+
+enum class DrawKind { Graphic, Image, Text };
+enum class ImageType { Simple, Sliced, Tiled, Filled };
+BOOST_DESCRIBE_ENUM(ImageType, Simple, Sliced, Tiled, Filled)
+enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+BOOST_DESCRIBE_ENUM(FillMethod, Horizontal, Vertical, Radial90, Radial180, Radial360)
+
+// One graphic as a front-end draws it this frame: where on the screen (pixels, origin
+// lower-left), in what colour (the groups' alpha applied) and what it shows.
+struct DrawItem {
+    DrawKind kind = DrawKind::Graphic;
+    // Valid until the scene changes; for identification in the frame it was built.
+    const Graphic* graphic = nullptr;
+    std::string name;
+    // Lower-left, upper-left, upper-right, lower-right, and their bounds.
+    std::array<Vector2, 4> corners;
+    engine::Rect rect;
+    Color color;
+    int sortingOrder = 0;
+    // Position in the frame's draw order, from 0.
+    int depth = 0;
+    // The masks' rectangle it is clipped to, when clipped.
+    bool clipped = false;
+    engine::Rect clipRect;
+
+    // Images.
+    std::string sprite;
+    ImageType imageType = ImageType::Simple;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    float fillAmount = 1.0f;
+    bool preserveAspect = false;
+
+    // Texts.
+    std::string text;
+    int fontSize = 0;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    float lineSpacing = 1.0f;
+};
+
+} // namespace engine::ui

@@ -1,0 +1,39 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ICanvasRaycastFilter.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransformUtility.h"
+
+namespace engine::ui {
+
+RectTransform* Graphic::GetRectTransform() const { return dynamic_cast<RectTransform*>(GetTransform()); }
+
+Canvas* Graphic::GetCanvas() const { return GetComponentInParent<Canvas>(); }
+
+bool Graphic::Raycast(const Vector2& screenPoint, const Camera* eventCamera) const {
+    if (!IsActiveAndEnabled() || !raycastTarget) return false;
+    const RectTransform* rect = GetRectTransform();
+    if (rect == nullptr) return false;
+    if (!RectTransformUtility::RectangleContainsScreenPoint(*rect, screenPoint, eventCamera, raycastPadding)) {
+        return false;
+    }
+    if (!CanvasGroup::BlocksRaycasts(*GetSceneObject())) return false;
+    for (const Transform* t = GetTransform(); t != nullptr; t = t->Parent()) {
+        for (const ICanvasRaycastFilter* filter : t->GetComponents<ICanvasRaycastFilter>()) {
+            const auto* component = dynamic_cast<const Component*>(filter);
+            if (component != nullptr && !component->IsActiveAndEnabled()) continue;
+            if (!filter->IsRaycastLocationValid(screenPoint, eventCamera)) return false;
+        }
+    }
+    return true;
+}
+
+void Graphic::SetLayoutDirty() {
+    if (auto* rect = GetRectTransform()) LayoutRebuilder::MarkLayoutForRebuild(*rect);
+}
+
+} // namespace engine::ui

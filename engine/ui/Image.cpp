@@ -1,0 +1,68 @@
+#include "engine/ui/Image.h"
+
+#include "engine/assets/AssetStore.h"
+#include "engine/log/Log.h"
+#include "engine/math/Mathf.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+
+#include <exception>
+
+namespace engine::ui {
+
+std::shared_ptr<const Sprite> Image::GetSprite() const {
+    if (resolved_ != nullptr || resolveTried_ || sprite.IsEmpty()) return resolved_;
+    resolveTried_ = true;
+    try {
+        auto handle = AssetStore::Default()->LoadAssetAsync<Sprite>(sprite.key);
+        resolved_ = handle.WaitForCompletion();
+        if (resolved_ == nullptr) {
+            Log::Warning("Image '" + Name() + "': sprite '" + sprite.key + "' did not load: " + handle.ErrorMessage());
+        }
+    } catch (const std::exception& error) {
+        Log::Warning("Image '" + Name() + "': sprite '" + sprite.key + "' did not load: " + error.what());
+    }
+    return resolved_;
+}
+
+void Image::SetSprite(std::shared_ptr<const Sprite> value) {
+    resolved_ = std::move(value);
+    resolveTried_ = true;
+    sprite.key = resolved_ != nullptr ? resolved_->name : std::string();
+    SetLayoutDirty();
+}
+
+void Image::SetSpriteKey(std::string key) {
+    sprite.key = std::move(key);
+    resolved_ = nullptr;
+    resolveTried_ = false;
+    SetLayoutDirty();
+}
+
+void Image::SetFillAmount(float value) { fillAmount = Mathf::Clamp01(value); }
+
+Vector2 Image::PreferredSize() const {
+    const auto current = GetSprite();
+    if (current == nullptr) return Vector2::Zero();
+    float reference = 100.0f;
+    if (const Canvas* canvas = GetCanvas()) {
+        if (const auto* scaler = canvas->RootCanvas()->GetComponent<CanvasScaler>()) {
+            reference = scaler->referencePixelsPerUnit;
+        }
+    }
+    return current->size * (reference / current->pixelsPerUnit);
+}
+
+float Image::PreferredWidth() const { return PreferredSize().x; }
+float Image::PreferredHeight() const { return PreferredSize().y; }
+
+void Image::PopulateDrawItem(DrawItem& item) const {
+    item.kind = DrawKind::Image;
+    item.sprite = sprite.key;
+    item.imageType = type;
+    item.fillMethod = fillMethod;
+    item.fillAmount = type == ImageType::Filled ? Mathf::Clamp01(fillAmount) : 1.0f;
+    item.preserveAspect = preserveAspect;
+}
+
+} // namespace engine::ui

@@ -1,0 +1,15 @@
+#include "engine/ui/Mask.h"
+
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+
+namespace engine::ui {
+
+RectTransform* Mask::GetRectTransform() const { return dynamic_cast<RectTransform*>(GetTransform()); }
+
+bool Mask::IsRaycastLocationValid(const Vector2& screenPoint, const Camera* eventCamera) const {
+    const RectTransform* rect = GetRectTransform();
+    return rect == nullptr || RectTransformUtility::RectangleContainsScreenPoint(*rect, screenPoint, eventCamera);
+}
+
+} // namespace engine::ui

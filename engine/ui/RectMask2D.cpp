@@ -1,0 +1,16 @@
+#include "engine/ui/RectMask2D.h"
+
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+
+namespace engine::ui {
+
+RectTransform* RectMask2D::GetRectTransform() const { return dynamic_cast<RectTransform*>(GetTransform()); }
+
+bool RectMask2D::IsRaycastLocationValid(const Vector2& screenPoint, const Camera* eventCamera) const {
+    const RectTransform* rect = GetRectTransform();
+    return rect == nullptr ||
+           RectTransformUtility::RectangleContainsScreenPoint(*rect, screenPoint, eventCamera, padding);
+}
+
+} // namespace engine::ui
