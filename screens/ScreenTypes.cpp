@@ -2,6 +2,8 @@
 
 #include "engine/content/RegisterComponent.h"
 #include "engine/types/TypeRegistry.h"
+#include "engine/ui/ILayoutController.h"
+#include "engine/ui/MaskableGraphic.h"
 #include "screens/signals/FinishLoadingNewSceneSignal.h"
 #include "screens/signals/ManualInitScreenSignal.h"
 #include "screens/signals/PopupBlurBgShowedSignal.h"
@@ -17,6 +19,14 @@
 #include "screens/views/IUIView.h"
 #include "screens/views/RootUICanvas.h"
 #include "screens/views/TViewComponent.h"
+#include "screens/widgets/CameraStacker.h"
+#include "screens/widgets/FollowLayoutElementPreferredSize.h"
+#include "screens/widgets/LayoutSizeDriver.h"
+#include "screens/widgets/NonDrawingGraphic.h"
+#include "screens/widgets/RotateUIFollowOrientation.h"
+#include "screens/widgets/SafeArea.h"
+#include "screens/widgets/ScaleScreenRatio.h"
+#include "screens/widgets/TextLayoutElement.h"
 #include "screens/widgets/UIScreenTransition.h"
 
 namespace screens {
@@ -47,6 +57,23 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     module.Class<PopupShowedSignal>("PopupShowedSignal", "Corvale.PopupShowedSignal").Factory();
     module.Class<PopupHiddenSignal>("PopupHiddenSignal", "Corvale.PopupHiddenSignal").Factory();
     module.Class<PopupBlurBgShowedSignal>("PopupBlurBgShowedSignal", "Corvale.PopupBlurBgShowedSignal").Factory();
+
+    // Layout and screen-fit widgets.
+    using engine::content::RegisterComponent;
+    RegisterComponent<SafeArea>(module, "SafeArea", "Corvale.SafeArea").Base<engine::Component>();
+    RegisterComponent<ScaleScreenRatio>(module, "ScaleScreenRatio", "Corvale.ScaleScreenRatio").Base<engine::Component>();
+    RegisterComponent<RotateUIFollowOrientation>(module, "RotateUIFollowOrientation", "Corvale.RotateUIFollowOrientation")
+        .Base<engine::Component>();
+    module.Class<LayoutSizeDriver>("LayoutSizeDriver", "Corvale.LayoutSizeDriver")
+        .Base<engine::Component>()
+        .Interface<engine::ui::ILayoutSelfController>();
+    RegisterComponent<FollowLayoutElementPreferredSize>(module, "FollowLayoutElementPreferredSize",
+                                                        "Corvale.FollowLayoutElementPreferredSize")
+        .Base<LayoutSizeDriver>();
+    RegisterComponent<TextLayoutElement>(module, "TextLayoutElement", "Corvale.TextLayoutElement").Base<LayoutSizeDriver>();
+    RegisterComponent<NonDrawingGraphic>(module, "NonDrawingGraphic", "Corvale.NonDrawingGraphic")
+        .Base<engine::ui::MaskableGraphic>();
+    RegisterComponent<CameraStacker>(module, "CameraStacker", "Corvale.CameraStacker").Base<engine::Component>();
 }
 
 } // namespace screens
