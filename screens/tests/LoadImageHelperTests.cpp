@@ -35,7 +35,10 @@ protected:
         return task.GetResult();
     }
 
-    std::filesystem::path root = std::filesystem::temp_directory_path() / "load-image-helper-test";
+    // One folder per test: CTest runs the tests of this file side by side.
+    std::filesystem::path root = std::filesystem::temp_directory_path() /
+                                 (std::string("load-image-helper-") +
+                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::shared_ptr<engine::di::LifetimeScope> scope;
 };
 
