@@ -19,9 +19,13 @@
 #include "screens/views/IUIView.h"
 #include "screens/views/RootUICanvas.h"
 #include "screens/views/TViewComponent.h"
+#include "screens/widgets/AnimationButton.h"
+#include "screens/widgets/BaseMechSFX.h"
 #include "screens/widgets/CameraStacker.h"
 #include "screens/widgets/FollowLayoutElementPreferredSize.h"
 #include "screens/widgets/LayoutSizeDriver.h"
+#include "screens/widgets/MechButton.h"
+#include "screens/widgets/MechPointerEvent.h"
 #include "screens/widgets/NonDrawingGraphic.h"
 #include "screens/widgets/RotateUIFollowOrientation.h"
 #include "screens/widgets/SafeArea.h"
@@ -45,6 +49,18 @@ void RegisterTypes(engine::TypeRegistry& registry) {
         .Interface<IScreenView>();
     engine::content::RegisterComponent<RootUICanvas>(module, "RootUICanvas", "Corvale.RootUICanvas")
         .Base<engine::Component>();
+    engine::content::RegisterComponent<AnimationButton>(module, "AnimationButton", "Corvale.AnimationButton")
+        .Base<engine::Component>();
+    engine::content::RegisterComponent<BaseMechSFX>(module, "BaseMechSFX", "Corvale.BaseMechSFX")
+        .Base<engine::Component>();
+    engine::content::RegisterComponent<MechButton>(module, "MechButton", "Corvale.MechButton")
+        .Base<BaseMechSFX>()
+        .Operation("SetDefaultParticleActive", &MechButton::SetDefaultParticleActive)
+        .Operation("EnableAppearParticle", &MechButton::EnableAppearParticle)
+        .Operation("SetDisableAllFx", &MechButton::SetDisableAllFx)
+        .Operation("SetActiveHover", &MechButton::SetActiveHover);
+    engine::content::RegisterComponent<MechPointerEvent>(module, "MechPointerEvent", "Corvale.MechPointerEvent")
+        .Base<BaseMechSFX>();
 
     module.Class<StartLoadingNewSceneSignal>("StartLoadingNewSceneSignal", "Corvale.StartLoadingNewSceneSignal").Factory();
     module.Class<FinishLoadingNewSceneSignal>("FinishLoadingNewSceneSignal", "Corvale.FinishLoadingNewSceneSignal")

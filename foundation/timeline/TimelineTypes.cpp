@@ -9,6 +9,7 @@
 #include "foundation/timeline/TimeMachineTrack.h"
 #include "foundation/timeline/TimeScaleTrack.h"
 #include "foundation/timeline/TimelineEventTrack.h"
+#include "foundation/timeline/UITextCounterTrack.h"
 
 namespace foundation {
 
@@ -16,6 +17,8 @@ void RegisterTimelineTypes(engine::ModuleBuilder& module) {
     engine::content::RegisterComponent<PlayableDirectorHelper>(module, "PlayableDirectorHelper",
                                                                "Corvale.PlayableDirectorHelper")
         .Base<engine::Component>();
+    engine::anim::RegisterTrack<UITextCounterTrack, UITextCounterClip>(module, "UITextCounterTrack",
+                                                                       "Corvale.UITextCounterTrack");
     engine::anim::RegisterTrack<TextCounterTrack, TextCounterClip>(module, "TextCounterTrack", "Corvale.TextCounterTrack");
     engine::anim::RegisterTrack<TimeScaleTrack, TimeScaleClip>(module, "TimeScaleTrack", "Corvale.TimeScaleTrack");
     engine::anim::RegisterTrack<MarkerTrack, MarkerClip>(module, "MarkerTrack", "Corvale.MarkerTrack");
