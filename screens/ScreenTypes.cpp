@@ -2,6 +2,10 @@
 
 #include "engine/content/RegisterComponent.h"
 #include "engine/types/TypeRegistry.h"
+#include "foundation/di/IInitializable.h"
+#include "foundation/di/ITickable.h"
+#include "screens/manager/IScreenManager.h"
+#include "screens/manager/ScreenManager.h"
 #include "screens/signals/FinishLoadingNewSceneSignal.h"
 #include "screens/signals/ManualInitScreenSignal.h"
 #include "screens/signals/PopupBlurBgShowedSignal.h"
@@ -47,6 +51,11 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     module.Class<PopupShowedSignal>("PopupShowedSignal", "Corvale.PopupShowedSignal").Factory();
     module.Class<PopupHiddenSignal>("PopupHiddenSignal", "Corvale.PopupHiddenSignal").Factory();
     module.Class<PopupBlurBgShowedSignal>("PopupBlurBgShowedSignal", "Corvale.PopupBlurBgShowedSignal").Factory();
+
+    // The screen manager: bound under these interfaces by ScreenManagerInstaller.
+    module.Interface<IScreenManager>("IScreenManager", "Corvale.IScreenManager");
+    module.Class<ScreenManager>("ScreenManager", "Corvale.ScreenManager")
+        .Interface<IScreenManager, foundation::ITickable, foundation::IInitializable, engine::di::IDisposable>();
 }
 
 } // namespace screens
