@@ -4,6 +4,10 @@
 #include "engine/types/TypeRegistry.h"
 #include "engine/ui/ILayoutController.h"
 #include "engine/ui/MaskableGraphic.h"
+#include "foundation/di/IInitializable.h"
+#include "foundation/di/ITickable.h"
+#include "screens/manager/IScreenManager.h"
+#include "screens/manager/ScreenManager.h"
 #include "screens/signals/FinishLoadingNewSceneSignal.h"
 #include "screens/signals/ManualInitScreenSignal.h"
 #include "screens/signals/PopupBlurBgShowedSignal.h"
@@ -90,6 +94,10 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterComponent<NonDrawingGraphic>(module, "NonDrawingGraphic", "Corvale.NonDrawingGraphic")
         .Base<engine::ui::MaskableGraphic>();
     RegisterComponent<CameraStacker>(module, "CameraStacker", "Corvale.CameraStacker").Base<engine::Component>();
+    // The screen manager: bound under these interfaces by ScreenManagerInstaller.
+    module.Interface<IScreenManager>("IScreenManager", "Corvale.IScreenManager");
+    module.Class<ScreenManager>("ScreenManager", "Corvale.ScreenManager")
+        .Interface<IScreenManager, foundation::ITickable, foundation::IInitializable, engine::di::IDisposable>();
 }
 
 } // namespace screens

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/di/InjectableRegistry.h"
 #include "engine/tasks/Task.h"
 #include "engine/types/TypeKey.h"
 #include "foundation/audio/ObservableValue.h"
@@ -41,18 +42,18 @@ public:
 
     template <class T>
     engine::Task<std::shared_ptr<T>> GetScreen() {
-        auto presenter = co_await GetScreen(engine::TypeKey::Of<T>());
+        auto presenter = co_await GetScreen(MakeInjectable<T>());
         co_return std::dynamic_pointer_cast<T>(presenter);
     }
     template <class T>
     engine::Task<std::shared_ptr<T>> OpenScreen() {
-        auto presenter = co_await OpenScreen(engine::TypeKey::Of<T>());
+        auto presenter = co_await OpenScreen(MakeInjectable<T>());
         co_return std::dynamic_pointer_cast<T>(presenter);
     }
     // Opens TPresenter with a model: its view goes back to its root, then the model is bound.
     template <class TPresenter, class TModel>
     engine::Task<std::shared_ptr<TPresenter>> OpenScreen(std::shared_ptr<TModel> model) {
-        auto presenter = co_await PrepareModelOpen(engine::TypeKey::Of<TPresenter>());
+        auto presenter = co_await PrepareModelOpen(MakeInjectable<TPresenter>());
         auto typed = std::dynamic_pointer_cast<TPresenter>(presenter);
         if (typed == nullptr) co_return nullptr;
         co_await static_cast<IScreenPresenterWithModel<TModel>&>(*typed).OpenView(std::move(model));
@@ -62,6 +63,15 @@ public:
 protected:
     // GetScreen, the missing-screen error when nothing came of it, and the view back under its root.
     virtual engine::Task<std::shared_ptr<IScreenPresenter>> PrepareModelOpen(engine::TypeKey presenterType) = 0;
+
+    // The manager makes presenters by type through the container: a typed request makes T
+    // injectable by key on first use, as IDependencyContainer::Instantiate<T> does.
+    template <class T>
+    static engine::TypeKey MakeInjectable() {
+        auto& injectables = engine::di::InjectableRegistry::Global();
+        if (injectables.Find(engine::TypeKey::Of<T>()) == nullptr) injectables.Add<T>();
+        return engine::TypeKey::Of<T>();
+    }
 };
 
 } // namespace screens
