@@ -2,6 +2,12 @@
 
 #include "engine/content/RegisterComponent.h"
 #include "engine/types/TypeRegistry.h"
+#include "foundation/di/IInitializable.h"
+#include "screens/presenters/NotificationPopupPresenter.h"
+#include "screens/queue/BaseQueueAction.h"
+#include "screens/queue/GameQueueActionContext.h"
+#include "screens/queue/GameQueueActionServices.h"
+#include "screens/queue/IGameQueueAction.h"
 #include "screens/signals/FinishLoadingNewSceneSignal.h"
 #include "screens/signals/ManualInitScreenSignal.h"
 #include "screens/signals/PopupBlurBgShowedSignal.h"
@@ -15,6 +21,8 @@
 #include "screens/views/BaseView.h"
 #include "screens/views/IScreenView.h"
 #include "screens/views/IUIView.h"
+#include "screens/views/NotificationPopupUIView.h"
+#include "screens/views/PopupInfoAttribute.h"
 #include "screens/views/RootUICanvas.h"
 #include "screens/views/TViewComponent.h"
 #include "screens/widgets/UIScreenTransition.h"
@@ -35,6 +43,18 @@ void RegisterTypes(engine::TypeRegistry& registry) {
         .Interface<IScreenView>();
     engine::content::RegisterComponent<RootUICanvas>(module, "RootUICanvas", "Corvale.RootUICanvas")
         .Base<engine::Component>();
+
+    // The stock notification popup and the queued screen actions.
+    engine::content::RegisterComponent<NotificationPopupUIView>(module, "NotificationPopupUIView",
+                                                               "Corvale.NotificationPopupUIView")
+        .Base<BaseView>();
+    module.Class<NotificationPopupPresenter>("NotificationPopupPresenter", "Corvale.NotificationPopupPresenter")
+        .Attribute(PopupInfoAttribute("UIPopupNotice", true, false, true));
+    module.Interface<IGameQueueAction>("IGameQueueAction", "Corvale.IGameQueueAction");
+    module.Class<BaseQueueAction>("BaseQueueAction", "Corvale.BaseQueueAction").Interface<IGameQueueAction>();
+    module.Class<GameQueueActionServices>("GameQueueActionServices", "Corvale.GameQueueActionServices")
+        .Interface<foundation::IInitializable>();
+    module.Class<GameQueueActionContext>("GameQueueActionContext", "Corvale.GameQueueActionContext");
 
     module.Class<StartLoadingNewSceneSignal>("StartLoadingNewSceneSignal", "Corvale.StartLoadingNewSceneSignal").Factory();
     module.Class<FinishLoadingNewSceneSignal>("FinishLoadingNewSceneSignal", "Corvale.FinishLoadingNewSceneSignal")
