@@ -2,6 +2,7 @@
 // scope of the foundation, shows the frame loop (one line per phase with the frame's time and
 // delta) and quits as the device would, saving the player's data.
 // --headless steps a manual clock instead of waiting.
+#include "engine/app/Application.h"
 #include "engine/app/ApplicationEvents.h"
 #include "engine/app/Overlay.h"
 #include "engine/audio/AudioSystem.h"
@@ -19,6 +20,8 @@
 #include "foundation/di/CorvaleInstaller.h"
 #include "foundation/log/ILogService.h"
 #include "screens/ScreenTypes.h"
+#include "screens/manager/ScreenManagerInstaller.h"
+#include "screens/queue/GameQueueActionInstaller.h"
 #include "screens/widgets/LoadImageHelper.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Runtime.h"
@@ -96,6 +99,8 @@ int main(int argc, char** argv) {
     engine::di::ContainerBuilder builder;
     foundation::CorvaleInstaller::UpperLayerInstallers upperLayers;
     upperLayers.RegisterBlueprints = &datatables::BlueprintsInstaller::RegisterBlueprints;
+    upperLayers.RegisterScreenManager = &screens::ScreenManagerInstaller::RegisterScreenManager;
+    upperLayers.RegisterGameQueueActionService = &screens::GameQueueActionInstaller::RegisterGameQueueActionService;
     upperLayers.RegisterLoadImageHelper = &screens::RegisterLoadImageHelper;
     foundation::CorvaleInstaller::RegisterCorvale(builder, projectObject->GetTransform(), upperLayers);
     auto project = builder.Build();
@@ -115,12 +120,12 @@ int main(int argc, char** argv) {
     }
 
     if (options.headless) {
-        for (int i = 0; i < options.frames; ++i) {
+        for (int i = 0; i < options.frames && !engine::Application::QuitRequested(); ++i) {
             manual->Advance(kFrame);
             runtime.Step();
         }
     } else {
-        runtime.Run([&] { return runtime.FrameCount() >= options.frames; });
+        runtime.Run([&] { return runtime.FrameCount() >= options.frames || engine::Application::QuitRequested(); });
     }
     // Quitting saves the player's data before anything is torn down.
     engine::ApplicationEvents::RaiseQuit();

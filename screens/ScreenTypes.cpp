@@ -6,8 +6,14 @@
 #include "engine/ui/MaskableGraphic.h"
 #include "foundation/di/IInitializable.h"
 #include "foundation/di/ITickable.h"
+#include "foundation/di/IInitializable.h"
 #include "screens/manager/IScreenManager.h"
 #include "screens/manager/ScreenManager.h"
+#include "screens/presenters/NotificationPopupPresenter.h"
+#include "screens/queue/BaseQueueAction.h"
+#include "screens/queue/GameQueueActionContext.h"
+#include "screens/queue/GameQueueActionServices.h"
+#include "screens/queue/IGameQueueAction.h"
 #include "screens/signals/FinishLoadingNewSceneSignal.h"
 #include "screens/signals/ManualInitScreenSignal.h"
 #include "screens/signals/PopupBlurBgShowedSignal.h"
@@ -21,6 +27,8 @@
 #include "screens/views/BaseView.h"
 #include "screens/views/IScreenView.h"
 #include "screens/views/IUIView.h"
+#include "screens/views/NotificationPopupUIView.h"
+#include "screens/views/PopupInfoAttribute.h"
 #include "screens/views/RootUICanvas.h"
 #include "screens/views/TViewComponent.h"
 #include "screens/widgets/AnimationButton.h"
@@ -65,6 +73,18 @@ void RegisterTypes(engine::TypeRegistry& registry) {
         .Operation("SetActiveHover", &MechButton::SetActiveHover);
     engine::content::RegisterComponent<MechPointerEvent>(module, "MechPointerEvent", "Corvale.MechPointerEvent")
         .Base<BaseMechSFX>();
+
+    // The stock notification popup and the queued screen actions.
+    engine::content::RegisterComponent<NotificationPopupUIView>(module, "NotificationPopupUIView",
+                                                               "Corvale.NotificationPopupUIView")
+        .Base<BaseView>();
+    module.Class<NotificationPopupPresenter>("NotificationPopupPresenter", "Corvale.NotificationPopupPresenter")
+        .Attribute(PopupInfoAttribute("UIPopupNotice", true, false, true));
+    module.Interface<IGameQueueAction>("IGameQueueAction", "Corvale.IGameQueueAction");
+    module.Class<BaseQueueAction>("BaseQueueAction", "Corvale.BaseQueueAction").Interface<IGameQueueAction>();
+    module.Class<GameQueueActionServices>("GameQueueActionServices", "Corvale.GameQueueActionServices")
+        .Interface<foundation::IInitializable>();
+    module.Class<GameQueueActionContext>("GameQueueActionContext", "Corvale.GameQueueActionContext");
 
     module.Class<StartLoadingNewSceneSignal>("StartLoadingNewSceneSignal", "Corvale.StartLoadingNewSceneSignal").Factory();
     module.Class<FinishLoadingNewSceneSignal>("FinishLoadingNewSceneSignal", "Corvale.FinishLoadingNewSceneSignal")

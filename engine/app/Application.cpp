@@ -10,6 +10,7 @@ struct State {
     std::string version;
     engine::DeviceOrientation device = DeviceOrientation::Portrait;
     engine::ScreenOrientation screen = ScreenOrientation::Portrait;
+    bool quitRequested = false;
 };
 
 State& Current() {
@@ -26,6 +27,9 @@ DeviceOrientation Application::DeviceOrientation() { return Current().device; }
 void Application::SetDeviceOrientation(engine::DeviceOrientation orientation) { Current().device = orientation; }
 ScreenOrientation Application::ScreenOrientation() { return Current().screen; }
 void Application::SetScreenOrientation(engine::ScreenOrientation orientation) { Current().screen = orientation; }
+
+void Application::Quit() { Current().quitRequested = true; }
+bool Application::QuitRequested() { return Current().quitRequested; }
 
 void Application::Reset() { Current() = State{}; }
 

@@ -21,6 +21,11 @@ public:
     static engine::ScreenOrientation ScreenOrientation();
     static void SetScreenOrientation(engine::ScreenOrientation orientation);
 
+    // Asks the platform to end the application; the runner stops after the frame and quits as the
+    // device would (ApplicationEvents::Quit, then the teardown).
+    static void Quit();
+    static bool QuitRequested();
+
     // Back to the start values.
     static void Reset();
 };

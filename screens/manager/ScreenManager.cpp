@@ -1,5 +1,6 @@
 #include "screens/manager/ScreenManager.h"
 
+#include "engine/app/Application.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Prototype.h"
 #include "engine/core/Exceptions.h"
@@ -16,6 +17,9 @@
 #include "foundation/di/DIExtensions.h"
 #include "foundation/log/ILogService.h"
 #include "foundation/signals/SignalBus.h"
+#include "screens/presenters/NotificationPopupModel.h"
+#include "screens/presenters/NotificationPopupPresenter.h"
+#include "screens/presenters/NotificationType.h"
 #include "screens/signals/ManualInitScreenSignal.h"
 #include "screens/signals/PopupBlurBgShowedSignal.h"
 #include "screens/signals/ScreenCloseSignal.h"
@@ -375,9 +379,14 @@ void ScreenManager::Tick() {
 
 void ScreenManager::OpenQuitConfirmation() {
     engine::Log::Info("Show popup confirm quit app");
-    // The stock popup is opened here: OpenScreen<NotificationPopupPresenter, NotificationPopupModel>
-    // with "Are you sure?" / "Do you really want to quit?", type Option, and quitting the
-    // application as its OK action.
+    auto model = std::make_shared<NotificationPopupModel>();
+    model->Title = "Are you sure?";
+    model->Content = "Do you really want to quit?";
+    model->Type = NotificationType::Option;
+    model->OkNoticeAction = [this] { QuitApplication(); };
+    OpenScreen<NotificationPopupPresenter, NotificationPopupModel>(std::move(model)).Forget();
 }
+
+void ScreenManager::QuitApplication() { engine::Application::Quit(); }
 
 } // namespace screens

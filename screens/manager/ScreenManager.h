@@ -73,6 +73,9 @@ public:
     // The shown screens, bottom first.
     const std::vector<std::shared_ptr<IScreenPresenter>>& ActiveScreens() const { return activeScreens; }
 
+    // Asks the platform to end the application.
+    void QuitApplication();
+
     static bool CheckScreenIsPopup(const IScreenPresenter& presenter);
     static bool CheckPopupIsOverlay(const IScreenPresenter& presenter);
 

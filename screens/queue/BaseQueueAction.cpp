@@ -1,0 +1,53 @@
+#include "screens/queue/BaseQueueAction.h"
+
+#include "engine/tasks/Awaitables.h"
+
+#include <chrono>
+#include <utility>
+
+namespace screens {
+
+BaseQueueAction::BaseQueueAction(std::string actionId, std::string location)
+    : actionId(std::move(actionId)), location(std::move(location)) {}
+
+void BaseQueueAction::Execute() {
+    // A handler may drop the last other owner of this action.
+    const auto self = shared_from_this();
+    onExecute_.Invoke(*this);
+    isExecuting = true;
+    const float seconds = Delay();
+    if (seconds > 0.0f) {
+        ActionAfterDelay(seconds).Forget();
+    } else {
+        Action();
+    }
+}
+
+engine::Task<void> BaseQueueAction::ActionAfterDelay(float seconds) {
+    const auto self = shared_from_this();
+    auto wait = engine::Delay(std::chrono::duration<float>(seconds), engine::DelayType::UnscaledDeltaTime);
+    co_await wait;
+    Action();
+}
+
+void BaseQueueAction::Action() { onStart_.Invoke(*this); }
+
+void BaseQueueAction::Complete() {
+    const auto self = shared_from_this();
+    onComplete_.Invoke(*this);
+    Dispose();
+}
+
+IGameQueueAction& BaseQueueAction::SetState(std::any value) {
+    state = std::move(value);
+    return *this;
+}
+
+void BaseQueueAction::Dispose() {
+    isExecuting = false;
+    onStart_.Clear();
+    onComplete_.Clear();
+    onExecute_.Clear();
+}
+
+} // namespace screens

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/Exceptions.h"
+#include "engine/tasks/Awaitables.h"
+#include "engine/types/TypeKey.h"
+#include "screens/manager/IScreenManager.h"
+#include "screens/presenters/ScreenStatus.h"
+#include "screens/queue/BaseQueueAction.h"
+
+#include <any>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace screens {
+
+// Opens TPresenter with the model held in its state (a std::shared_ptr<TModel>; none opens it
+// with its previous model) and completes once that screen is no longer open.
+template <class TPresenter, class TModel>
+class ShowPopupQueueAction : public BaseQueueAction {
+public:
+    ShowPopupQueueAction(std::shared_ptr<IScreenManager> screenManager, std::string actionId, std::string location)
+        : BaseQueueAction(std::move(actionId), std::move(location)), screenManager(std::move(screenManager)) {}
+
+protected:
+    void Action() override { ShowAndWait().Forget(); }
+
+private:
+    // A failure ends the step unreported to the queue: the action never completes.
+    engine::Task<void> ShowAndWait() {
+        const auto self = shared_from_this();
+        BaseQueueAction::Action();
+        auto opening = screenManager->template OpenScreen<TPresenter, TModel>(Model());
+        const std::shared_ptr<TPresenter> presenter = co_await opening;
+        if (presenter == nullptr) {
+            throw engine::InvalidOperationException("The " + engine::TypeKey::Of<TPresenter>().Name() +
+                                                    " screen of the queued action " + ActionId() + " was not opened.");
+        }
+        auto closed = engine::WaitWhile([presenter] { return presenter->GetScreenStatus() == ScreenStatus::Opened; });
+        co_await closed;
+        Complete();
+    }
+
+    std::shared_ptr<TModel> Model() const {
+        if (!state.has_value()) return nullptr;
+        if (const auto* model = std::any_cast<std::shared_ptr<TModel>>(&state)) return *model;
+        throw engine::InvalidCastException("The state of the queued action " + ActionId() + " is not a model of " +
+                                           engine::TypeKey::Of<TPresenter>().Name() + ".");
+    }
+
+    std::shared_ptr<IScreenManager> screenManager;
+};
+
+} // namespace screens
