@@ -1,5 +1,6 @@
 // Toggles, sliders and input fields, driven through the event system by scripted touches.
 #include "engine/testing/ScriptedTouches.h"
+#include "engine/tween/SliderTweens.h"
 #include "engine/tests/UiTestSupport.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -176,6 +177,21 @@ TEST_F(UiWidgetTests, SliderValuesAreClampedAndRoundedAndSetWithoutNotifyIsSilen
     slider->SetMaxValue(4);
     EXPECT_FLOAT_EQ(slider->Value(), 4.0f);
     EXPECT_EQ(reports, before + 1);
+}
+
+TEST_F(UiWidgetTests, ASliderTweenMovesTheValueToItsEnd) {
+    auto* slider = Make<ui::Slider>("Slider", {540, 540});
+    slider->SetMaxValue(10);
+    slider->SetValue(2);
+    std::vector<float> reported;
+    slider->OnValueChanged().Add([&reported](float v) { reported.push_back(v); });
+    tween::TweenValue(slider, 8.0f, 0.5f)->WithEase(tween::Ease::Linear);
+    fixture_.rt.Step(0.25f);
+    EXPECT_FLOAT_EQ(slider->Value(), 5.0f);
+    fixture_.rt.StepFrames(3, 0.25f);
+    EXPECT_FLOAT_EQ(slider->Value(), 8.0f);
+    EXPECT_EQ(reported, (std::vector<float>{5.0f, 8.0f}));
+    EXPECT_THROW(tween::TweenValue(nullptr, 1.0f, 1.0f), ArgumentNullException);
 }
 
 class UiInputFieldTests : public UiWidgetTests {
