@@ -105,12 +105,19 @@ SceneObject* VirtualizedScrollView::CloneCell(const SceneObject& prefab) {
     return cell;
 }
 
+void VirtualizedScrollView::Recycle(std::unique_ptr<CellViewsHolder> holder) {
+    SceneObject* root = holder->Root();
+    // A cell destroyed from outside is forgotten.
+    if (root == nullptr) return;
+    OnBeforeRecycleOrDisableViewsHolder(*holder);
+    root->SetActive(false);
+    bin_.push_back(std::move(holder));
+}
+
 void VirtualizedScrollView::RecycleAll() {
-    for (auto& holder : visible_) {
-        if (SceneObject* root = holder->Root()) root->SetActive(false);
-        bin_.push_back(std::move(holder));
-    }
+    auto leaving = std::move(visible_);
     visible_.clear();
+    for (auto& holder : leaving) Recycle(std::move(holder));
 }
 
 void VirtualizedScrollView::ComputeVisibility() {
@@ -140,10 +147,7 @@ void VirtualizedScrollView::ComputeVisibility() {
             if (holder->ItemIndex >= firstItem && holder->ItemIndex < endItem && holder->Root() != nullptr) {
                 kept.push_back(std::move(holder));
             } else {
-                if (SceneObject* root = holder->Root()) {
-                    root->SetActive(false);
-                    bin_.push_back(std::move(holder));
-                }
+                Recycle(std::move(holder));
             }
         }
         visible_.clear();

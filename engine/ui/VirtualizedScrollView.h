@@ -70,6 +70,8 @@ protected:
     virtual std::unique_ptr<CellViewsHolder> CreateViewsHolder(int itemIndex) = 0;
     virtual void UpdateViewsHolder(CellViewsHolder& holder) = 0;
     virtual bool IsRecyclable(const CellViewsHolder&, int /*indexOfItemThatWillBecomeVisible*/) const { return true; }
+    // The cell leaves the view for the bin; its ItemIndex is still the item it showed.
+    virtual void OnBeforeRecycleOrDisableViewsHolder(CellViewsHolder&) {}
 
     // A new holder of type THolder: the template cloned under the content panel, activated, its
     // views collected, for item itemIndex.
@@ -101,6 +103,7 @@ private:
     float LineStart(int line) const { return lineStarts_[static_cast<std::size_t>(line)]; }
     float MaxScroll() const;
     void RecycleAll();
+    void Recycle(std::unique_ptr<CellViewsHolder> holder);
     void KillSmoothScroll();
 
     Ref<ScrollRect> scrollRect_;
