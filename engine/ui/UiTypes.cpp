@@ -10,11 +10,16 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 namespace engine::ui {
@@ -45,6 +50,11 @@ void RegisterUiTypes(engine::ModuleBuilder& module) {
     RegisterComponent<GraphicRaycaster>(module, "GraphicRaycaster", "Engine.UI.GraphicRaycaster").Base<Component>();
     RegisterComponent<Selectable>(module, "Selectable", "Engine.UI.Selectable").Base<Component>();
     RegisterComponent<Button>(module, "Button", "Engine.UI.Button").Base<Selectable>().Operation("Press", &Button::Press);
+    RegisterComponent<Toggle>(module, "Toggle", "Engine.UI.Toggle").Base<Selectable>().Operation("Press", &Toggle::Press);
+    RegisterComponent<ToggleGroup>(module, "ToggleGroup", "Engine.UI.ToggleGroup").Base<Component>();
+    RegisterComponent<Slider>(module, "Slider", "Engine.UI.Slider").Base<Selectable>();
+    RegisterComponent<ScrollRect>(module, "ScrollRect", "Engine.UI.ScrollRect").Base<Component>();
+    RegisterComponent<InputField>(module, "InputField", "Engine.UI.InputField").Base<Selectable>();
 }
 
 } // namespace engine::ui

@@ -5,6 +5,7 @@
 #include "foundation/timeline/CustomAnimationTrack.h"
 #include "foundation/timeline/MarkerTrack.h"
 #include "foundation/timeline/PlayableDirectorHelper.h"
+#include "foundation/timeline/SliderTrack.h"
 #include "foundation/timeline/TextCounterTrack.h"
 #include "foundation/timeline/TimeMachineTrack.h"
 #include "foundation/timeline/TimeScaleTrack.h"
@@ -20,6 +21,7 @@ void RegisterTimelineTypes(engine::ModuleBuilder& module) {
     engine::anim::RegisterTrack<UITextCounterTrack, UITextCounterClip>(module, "UITextCounterTrack",
                                                                        "Corvale.UITextCounterTrack");
     engine::anim::RegisterTrack<TextCounterTrack, TextCounterClip>(module, "TextCounterTrack", "Corvale.TextCounterTrack");
+    engine::anim::RegisterTrack<SliderTrack, SliderClip>(module, "SliderTrack", "Corvale.SliderTrack");
     engine::anim::RegisterTrack<TimeScaleTrack, TimeScaleClip>(module, "TimeScaleTrack", "Corvale.TimeScaleTrack");
     engine::anim::RegisterTrack<MarkerTrack, MarkerClip>(module, "MarkerTrack", "Corvale.MarkerTrack");
     engine::anim::RegisterTrack<CustomAnimationTrack, CustomAnimationClip>(module, "CustomAnimationTrack",
