@@ -15,7 +15,7 @@
 namespace screens {
 
 // Opens TPresenter with the model held in its state (a std::shared_ptr<TModel>; none opens it
-// with its previous model) and completes once that screen is no longer open.
+// with its previous model) and completes once that screen is no longer open and has finished closing.
 template <class TPresenter, class TModel>
 class ShowPopupQueueAction : public BaseQueueAction {
 public:
@@ -36,7 +36,15 @@ private:
             throw engine::InvalidOperationException("The " + engine::TypeKey::Of<TPresenter>().Name() +
                                                     " screen of the queued action " + ActionId() + " was not opened.");
         }
-        auto closed = engine::WaitWhile([presenter] { return presenter->GetScreenStatus() == ScreenStatus::Opened; });
+        // Done once the screen is no longer open and its close, if any, has ended: until the
+        // manager hears the close it is still the active screen, and a next action opening the
+        // same presenter during its outro would leave it "Opened" but closed.
+        auto closed = engine::WaitWhile([presenter, manager = screenManager] {
+            const ScreenStatus status = presenter->GetScreenStatus();
+            const bool closing = status == ScreenStatus::Closed &&
+                                 manager->CurrentActiveScreen().Value() == std::static_pointer_cast<IScreenPresenter>(presenter);
+            return status == ScreenStatus::Opened || closing;
+        });
         co_await closed;
         Complete();
     }

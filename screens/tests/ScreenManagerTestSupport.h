@@ -19,6 +19,7 @@
 #include "screens/manager/ScreenManager.h"
 #include "screens/manager/ScreenManagerInstaller.h"
 #include "screens/presenters/BasePopupPresenter.h"
+#include "screens/queue/GameQueueActionInstaller.h"
 #include "screens/presenters/BaseScreenPresenter.h"
 #include "screens/signals/PopupHiddenSignal.h"
 #include "screens/signals/PopupShowedSignal.h"
@@ -144,7 +145,8 @@ class ScreenManagerFixture : public foundation::testing::FoundationFixture {
 protected:
     using SceneConfigure = std::function<void(engine::di::ContainerBuilder&)>;
 
-    explicit ScreenManagerFixture(const std::filesystem::path& contentRoot = Fixtures()) {
+    // withQueue: the queued screen actions are built into the project scope too.
+    explicit ScreenManagerFixture(const std::filesystem::path& contentRoot = Fixtures(), bool withQueue = false) {
         auto& registry = engine::TypeRegistry::Global();
         engine::RegisterTypes(registry);
         screens::RegisterTypes(registry);
@@ -158,6 +160,7 @@ protected:
         engine::di::ContainerBuilder builder;
         foundation::CorvaleInstaller::UpperLayerInstallers upper;
         upper.RegisterScreenManager = &ScreenManagerInstaller::RegisterScreenManager;
+        if (withQueue) upper.RegisterGameQueueActionService = &GameQueueActionInstaller::RegisterGameQueueActionService;
         foundation::CorvaleInstaller::RegisterCorvale(builder, nullptr, upper);
         project = builder.Build();
         bus = project->Resolve<foundation::SignalBus>();
