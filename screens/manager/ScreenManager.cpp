@@ -198,27 +198,27 @@ engine::Task<std::shared_ptr<IScreenPresenter>> ScreenManager::InstantiateScreen
     co_return presenter;
 }
 
-engine::Task<std::shared_ptr<IScreenPresenter>> ScreenManager::OpenScreen(engine::TypeKey presenterType) {
+engine::Task<std::shared_ptr<IScreenPresenter>> ScreenManager::GetScreenOrReport(engine::TypeKey presenterType) {
     const engine::TypeKey type = presenterType;
     auto get = GetScreen(type);
     auto presenter = co_await get;
-    if (presenter == nullptr) {
-        engine::Log::Error("The " + type.Name() + " screen does not exist");
-        co_return nullptr;
-    }
+    if (presenter == nullptr) engine::Log::Error("The " + type.Name() + " screen does not exist");
+    co_return presenter;
+}
+
+engine::Task<std::shared_ptr<IScreenPresenter>> ScreenManager::OpenScreen(engine::TypeKey presenterType) {
+    auto get = GetScreenOrReport(presenterType);
+    auto presenter = co_await get;
+    if (presenter == nullptr) co_return nullptr;
     auto open = presenter->OpenViewAsync();
     co_await open;
     co_return presenter;
 }
 
 engine::Task<std::shared_ptr<IScreenPresenter>> ScreenManager::PrepareModelOpen(engine::TypeKey presenterType) {
-    const engine::TypeKey type = presenterType;
-    auto get = GetScreen(type);
+    auto get = GetScreenOrReport(presenterType);
     auto presenter = co_await get;
-    if (presenter == nullptr) {
-        engine::Log::Error("The " + type.Name() + " screen does not exist");
-        co_return nullptr;
-    }
+    if (presenter == nullptr) co_return nullptr;
     presenter->SetViewParent(RootFor(*presenter));
     co_return presenter;
 }

@@ -100,6 +100,8 @@ private:
     void OnDestroyScreen(const ScreenSelfDestroyedSignal& signal);
     void OnPopupBlurBgShowed();
     void OpenQuitConfirmation();
+    // GetScreen, with the missing-screen error when nothing came of it.
+    engine::Task<std::shared_ptr<IScreenPresenter>> GetScreenOrReport(engine::TypeKey presenterType);
     void Subscribe(bool subscribe);
 
     std::shared_ptr<foundation::SignalBus> signalBus;

@@ -3,6 +3,7 @@
 #include "screens/manager/ExtensionMethod.h"
 #include "screens/presenters/IScreenPresenter.h"
 #include "screens/signals/ManualInitScreenSignal.h"
+#include "screens/tests/FakeScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -13,40 +14,19 @@
 namespace screens {
 namespace {
 
-// Only what the announcement needs of a presenter.
-class FakePresenter : public IScreenPresenter {
-public:
-    const std::string& ScreenId() const override { return id_; }
-    bool IsClosePrevious() const override { return false; }
-    ScreenStatus GetScreenStatus() const override { return ScreenStatus::Closed; }
-    void SetViewParent(engine::Transform*) override {}
-    engine::RectTransform* CurrentTransform() const override { return nullptr; }
-    engine::Task<void> BindData() override { co_return; }
-    engine::Task<void> OpenViewAsync() override { co_return; }
-    engine::Task<void> CloseViewAsync() override { co_return; }
-    void CloseView() override {}
-    void HideView() override {}
-    void OnOverlap() override {}
-    void SetView(IUIView*) override {}
-    void Dispose() override {}
-
-private:
-    std::string id_;
-};
-
-class HandPlacedPresenter final : public FakePresenter {
+class HandPlacedPresenter final : public testing::FakeScreen {
 public:
     using Dependencies = engine::di::Deps<foundation::SignalBus>;
-    explicit HandPlacedPresenter(std::shared_ptr<foundation::SignalBus> bus) : bus_(std::move(bus)) {}
+    explicit HandPlacedPresenter(std::shared_ptr<foundation::SignalBus> bus) : FakeScreen(""), bus_(std::move(bus)) {}
     std::shared_ptr<foundation::SignalBus> bus_;
 };
 
 // Needs a dependency nobody registered.
-class UnbuildablePresenter final : public FakePresenter {
+class UnbuildablePresenter final : public testing::FakeScreen {
 public:
     struct Missing {};
     using Dependencies = engine::di::Deps<Missing>;
-    explicit UnbuildablePresenter(std::shared_ptr<Missing>) {}
+    explicit UnbuildablePresenter(std::shared_ptr<Missing>) : FakeScreen("") {}
 };
 
 using InitScreenManuallyTest = foundation::testing::FoundationFixture;

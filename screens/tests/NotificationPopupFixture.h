@@ -16,6 +16,7 @@
 #include "foundation/tests/FoundationFixture.h"
 #include "screens/ScreenTypes.h"
 #include "screens/manager/IScreenManager.h"
+#include "screens/tests/FakeScreen.h"
 #include "screens/manager/SceneDirector.h"
 #include "screens/presenters/NotificationPopupPresenter.h"
 #include "screens/queue/GameQueueActionInstaller.h"
@@ -46,28 +47,6 @@ public:
     void ResumeEverything() override {}
 
     std::vector<std::string> sounds;
-};
-
-// A full screen that only has an id.
-class FakeScreen : public IScreenPresenter {
-public:
-    explicit FakeScreen(std::string id) : id_(std::move(id)) {}
-    void SetView(IUIView*) override {}
-    const std::string& ScreenId() const override { return id_; }
-    bool IsClosePrevious() const override { return false; }
-    ScreenStatus GetScreenStatus() const override { return ScreenStatus::Opened; }
-    void SetViewParent(engine::Transform*) override {}
-    engine::RectTransform* CurrentTransform() const override { return nullptr; }
-    engine::Task<void> BindData() override { co_return; }
-    engine::Task<void> OpenViewAsync() override { co_return; }
-    engine::Task<void> CloseViewAsync() override { co_return; }
-    void CloseView() override {}
-    void HideView() override {}
-    void OnOverlap() override {}
-    void Dispose() override {}
-
-private:
-    std::string id_;
 };
 
 // Keeps the stack and the active screen from the show and close signals, as the real manager
