@@ -53,9 +53,9 @@ public:
         // Sub-tables of one member tend to be alike in size: sizing the map like the one before
         // spares the small maps their first regrowths.
         if (Map::Count() == 0 && shared_->lastCount > 1) Map::Reserve(shared_->lastCount);
-        Map::Add(key, std::move(*record));
+        TRecord& added = Map::Add(key, std::move(*record));
         shared_->lastCount = Map::Count();
-        reader.Rebind(Map::Find(key));
+        reader.Rebind(&added);
     }
 
     // Empties the map; the reader forgets the record it created last, whose storage is gone.

@@ -6,13 +6,17 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -23,6 +27,10 @@ namespace engine {
 // entries sit in an array in insertion order; a removed entry's slot goes onto a free list and
 // the next insertion fills the most recently freed slot (remove b from [a, b, c], add d: a, d,
 // c). Clear starts over. Lookups are O(1) on average through bucket chains of entry indices.
+//
+// The chains and the hashes sit in a compact array apart from the key-value pairs, so looking up a
+// missing key, rehashing and stepping over free slots never touch the pairs. The pairs live in
+// blocks that double in size and never move: growing copies no pair.
 //
 // Changing the dictionary (Add, Set, an inserting operator[], Remove, Clear) while enumerating it
 // makes the enumeration throw InvalidOperationException at its next step. Assigning through the
@@ -54,8 +62,26 @@ public:
         Reserve(items.size());
         for (const auto& item : items) Add(item.first, item.second);
     }
-    Dictionary(const Dictionary&) = default;
-    Dictionary& operator=(const Dictionary&) = default;
+    Dictionary(const Dictionary& other) : Dictionary() {
+        // Delegating: if a pair's copy throws, the destructor frees what was copied so far.
+        hash_ = other.hash_;
+        eq_ = other.eq_;
+        ReserveSlots(other.links_.size());
+        links_.reserve(other.links_.size());
+        for (std::size_t i = 0; i < other.links_.size(); ++i) {
+            if (other.links_[i].used) std::construct_at(SlotAt(i), *other.SlotAt(i));
+            links_.push_back(other.links_[i]);
+        }
+        buckets_ = other.buckets_;
+        shift_ = other.shift_;
+        freeList_ = other.freeList_;
+        freeCount_ = other.freeCount_;
+        version_ = other.version_;
+    }
+    Dictionary& operator=(const Dictionary& other) {
+        if (this != &other) *this = Dictionary(other);
+        return *this;
+    }
     Dictionary(Dictionary&& other) noexcept { Swap(other); }
     Dictionary& operator=(Dictionary&& other) noexcept {
         if (this != &other) {
@@ -67,32 +93,57 @@ public:
         }
         return *this;
     }
+    ~Dictionary() {
+        DestroyPairs();
+        for (std::size_t block = 0; block < blocks_.size(); ++block) {
+            std::allocator<value_type>().deallocate(blocks_[block], BlockSize(block));
+        }
+    }
 
-    std::size_t Count() const noexcept { return entries_.size() - freeCount_; }
+    std::size_t Count() const noexcept { return links_.size() - freeCount_; }
     bool IsEmpty() const noexcept { return Count() == 0; }
 
-    // Throws ArgumentException when the key is already there.
-    void Add(K key, V value) {
-        const std::size_t hash = HashOf(key);
-        if (IndexOf(key, hash) >= 0) throw ArgumentException(DuplicateKeyMessage(key));
-        Emplace(hash, std::move(key), std::move(value));
+    // Throws ArgumentException when the key is already there. The arguments are forwarded into the
+    // stored pair; the stored value is returned, valid until the dictionary changes.
+    template <class KArg = K, class VArg = V>
+        requires std::convertible_to<KArg, K> && std::convertible_to<VArg, V>
+    V& Add(KArg&& key, VArg&& value) {
+        if constexpr (std::is_same_v<std::remove_cvref_t<KArg>, K>) {
+            const std::size_t hash = HashOf(key);
+            if (IndexOf(key, hash) >= 0) throw ArgumentException(DuplicateKeyMessage(key));
+            return SlotAt(Emplace(hash, std::forward<KArg>(key), std::forward<VArg>(value)))->second;
+        } else {
+            return Add(K(std::forward<KArg>(key)), std::forward<VArg>(value));
+        }
     }
-    // False, and nothing changes, when the key is already there.
-    bool TryAdd(K key, V value) {
-        const std::size_t hash = HashOf(key);
-        if (IndexOf(key, hash) >= 0) return false;
-        Emplace(hash, std::move(key), std::move(value));
-        return true;
+    // False, and nothing changes (the arguments are not moved from), when the key is already there.
+    template <class KArg = K, class VArg = V>
+        requires std::convertible_to<KArg, K> && std::convertible_to<VArg, V>
+    bool TryAdd(KArg&& key, VArg&& value) {
+        if constexpr (std::is_same_v<std::remove_cvref_t<KArg>, K>) {
+            const std::size_t hash = HashOf(key);
+            if (IndexOf(key, hash) >= 0) return false;
+            Emplace(hash, std::forward<KArg>(key), std::forward<VArg>(value));
+            return true;
+        } else {
+            return TryAdd(K(std::forward<KArg>(key)), std::forward<VArg>(value));
+        }
     }
     // Adds the key or replaces its value (the original indexer's set).
-    void Set(K key, V value) {
-        const std::size_t hash = HashOf(key);
-        if (const int index = IndexOf(key, hash); index >= 0) {
-            entries_[index].item->second = std::move(value);
-            ++version_;
-            return;
+    template <class KArg = K, class VArg = V>
+        requires std::convertible_to<KArg, K> && std::convertible_to<VArg, V>
+    void Set(KArg&& key, VArg&& value) {
+        if constexpr (std::is_same_v<std::remove_cvref_t<KArg>, K>) {
+            const std::size_t hash = HashOf(key);
+            if (const int index = IndexOf(key, hash); index >= 0) {
+                SlotAt(index)->second = std::forward<VArg>(value);
+                ++version_;
+                return;
+            }
+            Emplace(hash, std::forward<KArg>(key), std::forward<VArg>(value));
+        } else {
+            Set(K(std::forward<KArg>(key)), std::forward<VArg>(value));
         }
-        Emplace(hash, std::move(key), std::move(value));
     }
 
     // The key's value, inserting a default-constructed one when the key is missing. To read a
@@ -100,8 +151,8 @@ public:
     V& operator[](const K& key) {
         const std::size_t hash = HashOf(key);
         const int index = IndexOf(key, hash);
-        if (index >= 0) return entries_[index].item->second;
-        return entries_[Emplace(hash, K(key), V())].item->second;
+        if (index >= 0) return SlotAt(index)->second;
+        return SlotAt(Emplace(hash, key))->second;
     }
 
     // Throws KeyNotFoundException when the key is missing.
@@ -109,23 +160,23 @@ public:
     const V& At(const K& key) const {
         const int index = IndexOf(key);
         if (index < 0) throw KeyNotFoundException(MissingKeyMessage(key));
-        return entries_[index].item->second;
+        return SlotAt(index)->second;
     }
 
     // The key's value or nullptr; valid until the dictionary changes.
     V* Find(const K& key) {
         const int index = IndexOf(key);
-        return index >= 0 ? &entries_[index].item->second : nullptr;
+        return index >= 0 ? &SlotAt(index)->second : nullptr;
     }
     const V* Find(const K& key) const {
         const int index = IndexOf(key);
-        return index >= 0 ? &entries_[index].item->second : nullptr;
+        return index >= 0 ? &SlotAt(index)->second : nullptr;
     }
 
     bool TryGetValue(const K& key, V& value) const {
         const int index = IndexOf(key);
         if (index < 0) return false;
-        value = entries_[index].item->second;
+        value = SlotAt(index)->second;
         return true;
     }
 
@@ -136,11 +187,12 @@ public:
         const std::size_t hash = HashOf(key);
         int* link = &buckets_[BucketOf(hash)];
         while (*link >= 0) {
-            Entry& entry = entries_[*link];
-            if (entry.hash == hash && eq_(entry.item->first, key)) {
+            Link& entry = links_[*link];
+            if (entry.hash == hash && eq_(SlotAt(*link)->first, key)) {
                 const int index = *link;
                 *link = entry.next;
-                entry.item.reset();
+                std::destroy_at(SlotAt(index));
+                entry.used = false;
                 entry.next = freeList_;
                 freeList_ = index;
                 ++freeCount_;
@@ -153,8 +205,9 @@ public:
     }
 
     void Clear() {
-        if (entries_.empty()) return;
-        entries_.clear();
+        if (links_.empty()) return;
+        DestroyPairs();
+        links_.clear();
         std::fill(buckets_.begin(), buckets_.end(), -1);
         freeList_ = -1;
         freeCount_ = 0;
@@ -162,14 +215,15 @@ public:
     }
 
     void Reserve(std::size_t capacity) {
-        entries_.reserve(capacity);
+        ReserveSlots(capacity);
+        links_.reserve(capacity);
         if (capacity > buckets_.size()) Rehash(capacity);
     }
 
     iterator begin() { return iterator(this, NextUsed(0)); }
-    iterator end() { return iterator(this, static_cast<int>(entries_.size())); }
+    iterator end() { return iterator(this, static_cast<int>(links_.size())); }
     const_iterator begin() const { return const_iterator(this, NextUsed(0)); }
-    const_iterator end() const { return const_iterator(this, static_cast<int>(entries_.size())); }
+    const_iterator end() const { return const_iterator(this, static_cast<int>(links_.size())); }
     const_iterator cbegin() const { return begin(); }
     const_iterator cend() const { return end(); }
 
@@ -179,14 +233,39 @@ public:
     PartView<const_iterator, false> Values() const { return PartView<const_iterator, false>(begin(), end()); }
 
 private:
-    struct Entry {
+    // One per slot, in slot order.
+    struct Link {
         std::size_t hash = 0;
-        // In use: the next entry of the same bucket; free: the next free entry. -1 ends either.
+        // In use: the next slot of the same bucket; free: the next free slot. -1 ends either.
         int next = -1;
-        std::optional<std::pair<K, V>> item;
+        bool used = false;
     };
 
     static constexpr std::size_t kMinBuckets = 8;
+    // Block b holds kFirstBlock << b pairs; a power of two.
+    static constexpr std::size_t kFirstBlock = 4;
+
+    static constexpr std::size_t BlockSize(std::size_t block) { return kFirstBlock << block; }
+
+    value_type* SlotAt(std::size_t index) const {
+        const std::size_t shifted = index + kFirstBlock;
+        const std::size_t block = static_cast<std::size_t>(std::bit_width(shifted) - std::bit_width(kFirstBlock));
+        return blocks_[block] + (shifted - BlockSize(block));
+    }
+
+    // Makes room for pairs in slots [0, count); the blocks' storage is raw until a pair is put in.
+    void ReserveSlots(std::size_t count) {
+        while (kFirstBlock * ((std::size_t{1} << blocks_.size()) - 1) < count) {
+            blocks_.reserve(blocks_.size() + 1);
+            blocks_.push_back(std::allocator<value_type>().allocate(BlockSize(blocks_.size())));
+        }
+    }
+
+    void DestroyPairs() noexcept {
+        for (std::size_t i = 0; i < links_.size(); ++i) {
+            if (links_[i].used) std::destroy_at(SlotAt(i));
+        }
+    }
 
     std::size_t HashOf(const K& key) const { return static_cast<std::size_t>(hash_(key)); }
 
@@ -198,40 +277,51 @@ private:
     int IndexOf(const K& key) const { return buckets_.empty() ? -1 : IndexOf(key, HashOf(key)); }
     int IndexOf(const K& key, std::size_t hash) const {
         if (buckets_.empty()) return -1;
-        for (int i = buckets_[BucketOf(hash)]; i >= 0; i = entries_[i].next) {
-            if (entries_[i].hash == hash && eq_(entries_[i].item->first, key)) return i;
+        for (int i = buckets_[BucketOf(hash)]; i >= 0; i = links_[i].next) {
+            if (links_[i].hash == hash && eq_(SlotAt(i)->first, key)) return i;
         }
         return -1;
     }
 
-    // Stores a new key, known to be missing, in the most recently freed slot or at the end.
-    int Emplace(std::size_t hash, K&& key, V&& value) {
+    // Stores a new key, known to be missing, in the most recently freed slot or at the end; the
+    // value is made from `value` (none: default-constructed) right in its slot.
+    template <class KArg, class... VArgs>
+    int Emplace(std::size_t hash, KArg&& key, VArgs&&... value) {
         // Each step either completes or leaves the dictionary as it was, so a throwing key or
-        // value copy cannot leave a half-made entry behind.
+        // value construction cannot leave a half-made entry behind.
         int index;
         if (freeList_ >= 0) {
             index = freeList_;
-            entries_[index].item.emplace(std::move(key), std::move(value));
-            freeList_ = entries_[index].next;
+            ConstructPair(index, std::forward<KArg>(key), std::forward<VArgs>(value)...);
+            freeList_ = links_[index].next;
             --freeCount_;
         } else {
-            if (entries_.size() >= buckets_.size()) Rehash(std::max(kMinBuckets, buckets_.size() * 2));
-            index = static_cast<int>(entries_.size());
-            entries_.emplace_back();
+            if (links_.size() >= buckets_.size()) Rehash(std::max(kMinBuckets, buckets_.size() * 2));
+            index = static_cast<int>(links_.size());
+            ReserveSlots(links_.size() + 1);
+            links_.emplace_back();
             try {
-                entries_.back().item.emplace(std::move(key), std::move(value));
+                ConstructPair(index, std::forward<KArg>(key), std::forward<VArgs>(value)...);
             } catch (...) {
-                entries_.pop_back();
+                links_.pop_back();
                 throw;
             }
         }
-        Entry& entry = entries_[index];
+        Link& entry = links_[index];
         entry.hash = hash;
+        entry.used = true;
         int& bucket = buckets_[BucketOf(hash)];
         entry.next = bucket;
         bucket = index;
         ++version_;
         return index;
+    }
+
+    template <class KArg, class... VArgs>
+    void ConstructPair(int index, KArg&& key, VArgs&&... value) {
+        std::construct_at(SlotAt(static_cast<std::size_t>(index)), std::piecewise_construct,
+                          std::forward_as_tuple(std::forward<KArg>(key)),
+                          std::forward_as_tuple(std::forward<VArgs>(value)...));
     }
 
     void Rehash(std::size_t minimum) {
@@ -245,18 +335,18 @@ private:
         std::vector<int> buckets(count, -1);
         buckets_.swap(buckets);
         shift_ = 64 - bits;
-        for (int i = 0; i < static_cast<int>(entries_.size()); ++i) {
-            if (!entries_[i].item) continue;
-            int& bucket = buckets_[BucketOf(entries_[i].hash)];
-            entries_[i].next = bucket;
+        for (int i = 0; i < static_cast<int>(links_.size()); ++i) {
+            if (!links_[i].used) continue;
+            int& bucket = buckets_[BucketOf(links_[i].hash)];
+            links_[i].next = bucket;
             bucket = i;
         }
         // The free list ran through the free entries' links, which the loop above left alone.
     }
 
     int NextUsed(int index) const {
-        const int size = static_cast<int>(entries_.size());
-        while (index < size && !entries_[index].item) ++index;
+        const int size = static_cast<int>(links_.size());
+        while (index < size && !links_[index].used) ++index;
         return index;
     }
 
@@ -265,7 +355,8 @@ private:
         swap(hash_, other.hash_);
         swap(eq_, other.eq_);
         swap(buckets_, other.buckets_);
-        swap(entries_, other.entries_);
+        swap(links_, other.links_);
+        swap(blocks_, other.blocks_);
         swap(shift_, other.shift_);
         swap(freeList_, other.freeList_);
         swap(freeCount_, other.freeCount_);
@@ -319,7 +410,7 @@ private:
 
         reference operator*() const {
             Check();
-            auto& item = *owner_->entries_[index_].item;
+            auto& item = *owner_->SlotAt(static_cast<std::size_t>(index_));
             return reference(item.first, item.second);
         }
         pointer operator->() const { return pointer{**this}; }
@@ -408,7 +499,9 @@ private:
     [[no_unique_address]] Hash hash_{};
     [[no_unique_address]] Eq eq_{};
     std::vector<int> buckets_;
-    std::vector<Entry> entries_;
+    std::vector<Link> links_;
+    // The pairs' storage, see SlotAt.
+    std::vector<value_type*> blocks_;
     int shift_ = 64;
     int freeList_ = -1;
     std::size_t freeCount_ = 0;

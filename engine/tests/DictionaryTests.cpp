@@ -260,5 +260,58 @@ TEST(DictionaryTests, CopiesAreIndependentAndMovesLeaveAnEmptyDictionary) {
     EXPECT_EQ(KeysOf(original), (Strings{"x", "y"}));
 }
 
+TEST(DictionaryTests, AddGivesTheStoredValue) {
+    Dictionary<std::string, std::string> dictionary;
+    std::string& stored = dictionary.Add("a", "first");
+    EXPECT_EQ(stored, "first");
+    stored = "changed";
+    EXPECT_EQ(dictionary.At("a"), "changed");
+}
+
+TEST(DictionaryTests, ARefusedInsertionLeavesItsArgumentsAlone) {
+    Dictionary<std::string, std::string> dictionary;
+    dictionary.Add("k", "v");
+    std::string key = "k";
+    std::string value = "kept";
+    EXPECT_FALSE(dictionary.TryAdd(std::move(key), std::move(value)));
+    EXPECT_THROW(dictionary.Add(std::move(key), std::move(value)), ArgumentException);
+    EXPECT_EQ(key, "k");
+    EXPECT_EQ(value, "kept");
+    EXPECT_EQ(dictionary.At("k"), "v");
+}
+
+TEST(DictionaryTests, CopyAssigningInvalidatesRunningEnumerations) {
+    // Both have seen the same number of changes, so a copied change count would let the
+    // enumeration run on over the new contents.
+    Dictionary<std::string, int> target{{"a", 1}, {"b", 2}};
+    const Dictionary<std::string, int> source{{"x", 1}, {"y", 2}};
+    auto it = target.begin();
+    target = source;
+    EXPECT_THROW(++it, InvalidOperationException);
+    EXPECT_EQ(KeysOf(target), (Strings{"x", "y"}));
+}
+
+// A value whose copy throws when asked to.
+struct CopyFails {
+    bool fail = false;
+    CopyFails() = default;
+    explicit CopyFails(bool fail) : fail(fail) {}
+    CopyFails(const CopyFails& other) : fail(other.fail) {
+        if (fail) throw FormatException("copy failed");
+    }
+    CopyFails(CopyFails&&) = default;
+};
+
+TEST(DictionaryTests, AFailedCopyLeavesTheOriginalWhole) {
+    Dictionary<std::string, CopyFails> original;
+    original.Add("a", CopyFails());
+    original.Add("b", CopyFails());
+    original.Add("c", CopyFails(true));
+    original.Remove("b");
+    using Copied = Dictionary<std::string, CopyFails>;
+    EXPECT_THROW(Copied{original}, FormatException);
+    EXPECT_EQ(KeysOf(original), (Strings{"a", "c"}));
+}
+
 } // namespace
 } // namespace engine
