@@ -21,6 +21,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/ui/VirtualizedScrollView.h"
 
 namespace engine::ui {
 
@@ -55,6 +56,10 @@ void RegisterUiTypes(engine::ModuleBuilder& module) {
     RegisterComponent<Slider>(module, "Slider", "Engine.UI.Slider").Base<Selectable>();
     RegisterComponent<ScrollRect>(module, "ScrollRect", "Engine.UI.ScrollRect").Base<Component>();
     RegisterComponent<InputField>(module, "InputField", "Engine.UI.InputField").Base<Selectable>();
+    RegisterComponent<VirtualizedScrollView>(module, "VirtualizedScrollView", "Engine.UI.VirtualizedScrollView")
+        .Base<Component>();
+    RegisterComponent<VirtualizedGridView>(module, "VirtualizedGridView", "Engine.UI.VirtualizedGridView")
+        .Base<VirtualizedScrollView>();
 }
 
 } // namespace engine::ui

@@ -118,6 +118,9 @@ private:
     std::vector<std::unique_ptr<CellViewsHolder>> bin_;
     int createdCells_ = 0;
     std::shared_ptr<tween::ValueTween<float>> smoothScroll_;
+
+    // The settings live in the subclasses' parameters; the scroll rect is the one beside the view.
+    BOOST_DESCRIBE_CLASS(VirtualizedScrollView, (Component), (), (), ())
 };
 
 // The grid form: GridParams' rows of cells. Item sizes are the rows' and cannot be changed per item.
@@ -135,6 +138,8 @@ protected:
     int CellsPerLine() const override;
     float LineSize(int line) const override;
     void PlaceCell(CellViewsHolder& holder, float lineStart, float lineSize) override;
+
+    BOOST_DESCRIBE_CLASS(VirtualizedGridView, (VirtualizedScrollView), (), (), ())
 };
 
 } // namespace engine::ui

@@ -13,6 +13,11 @@ class MyGridItemViewsHolder : public engine::ui::CellViewsHolder {};
 template <class TModel, class TView, class TPresenter>
 class BasicGridAdapter : public ItemAdapterCore<engine::ui::VirtualizedGridView, TModel, TView, TPresenter> {
 public:
+    using AdapterCore = ItemAdapterCore<engine::ui::VirtualizedGridView, TModel, TView, TPresenter>;
+    // What a game's adapter names as its base in its own description and registration.
+    using AdapterBase = BasicGridAdapter;
+    static constexpr const char* TemplateName = "BasicGridAdapter";
+
     engine::ui::GridParams parameters;
     engine::ui::GridParams& GridParameters() override { return parameters; }
 
@@ -22,6 +27,8 @@ protected:
         if (prefab == nullptr) throw engine::InvalidOperationException("The grid " + this->Name() + " has no item template");
         return this->template InstantiateHolder<MyGridItemViewsHolder>(*prefab, itemIndex);
     }
+
+    BOOST_DESCRIBE_CLASS(BasicGridAdapter, (AdapterCore), (parameters), (), ())
 };
 
 } // namespace screens

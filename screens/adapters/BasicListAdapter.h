@@ -14,6 +14,11 @@ class MyListItemViewsHolder : public engine::ui::CellViewsHolder {};
 template <class TModel, class TView, class TPresenter>
 class BasicListAdapter : public ItemAdapterCore<engine::ui::VirtualizedScrollView, TModel, TView, TPresenter> {
 public:
+    using AdapterCore = ItemAdapterCore<engine::ui::VirtualizedScrollView, TModel, TView, TPresenter>;
+    // What a game's adapter names as its base in its own description and registration.
+    using AdapterBase = BasicListAdapter;
+    static constexpr const char* TemplateName = "BasicListAdapter";
+
     engine::ui::ScrollViewParams parameters;
     engine::ui::ScrollViewParams& Parameters() override { return parameters; }
 
@@ -28,6 +33,8 @@ protected:
         if (prefab == nullptr) throw engine::InvalidOperationException("The list " + this->Name() + " has no item template");
         return this->template InstantiateHolder<MyListItemViewsHolder>(*prefab, itemIndex);
     }
+
+    BOOST_DESCRIBE_CLASS(BasicListAdapter, (AdapterCore), (parameters), (), ())
 };
 
 } // namespace screens

@@ -26,6 +26,9 @@ namespace screens {
 template <class TBase, class TModel, class TView, class TPresenter>
 class ItemAdapterCore : public TBase {
 public:
+    using ScrollView = TBase;
+    static constexpr const char* TemplateName = "ItemAdapterCore";
+
     ModelList<TModel>& Models() { return *models_; }
     const ModelList<TModel>& Models() const { return *models_; }
 
@@ -147,6 +150,9 @@ private:
     std::unordered_map<const TView*, std::shared_ptr<TPresenter>> viewToPresenter_;
     std::map<int, std::shared_ptr<TPresenter>> indexToPresenter_;
     std::unordered_map<const TPresenter*, int> presenterToIndex_;
+
+    // Runtime state only: the settings are the adapters' parameters.
+    BOOST_DESCRIBE_CLASS(ItemAdapterCore, (TBase), (), (), ())
 };
 
 } // namespace screens

@@ -23,6 +23,11 @@ namespace screens {
 template <class TModel, class TView, class TPresenter>
 class MultiplePrefabsListAdapter : public ItemAdapterCore<engine::ui::VirtualizedScrollView, TModel, TView, TPresenter> {
 public:
+    using AdapterCore = ItemAdapterCore<engine::ui::VirtualizedScrollView, TModel, TView, TPresenter>;
+    // What a game's adapter names as its base in its own description and registration.
+    using AdapterBase = MultiplePrefabsListAdapter;
+    static constexpr const char* TemplateName = "MultiplePrefabsListAdapter";
+
     MultiplePrefabsParams parameters;
     engine::ui::ScrollViewParams& Parameters() override { return parameters; }
 
@@ -81,6 +86,8 @@ private:
 
     std::map<engine::TypeKey, std::function<std::shared_ptr<TPresenter>()>> factories_;
     std::unordered_map<const engine::ui::CellViewsHolder*, engine::TypeKey> holderTypes_;
+
+    BOOST_DESCRIBE_CLASS(MultiplePrefabsListAdapter, (AdapterCore), (parameters), (), ())
 };
 
 } // namespace screens

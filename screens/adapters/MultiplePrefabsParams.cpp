@@ -6,6 +6,10 @@ namespace screens {
 
 void MultiplePrefabsParams::InitIfNeeded(engine::ui::VirtualizedScrollView& view) {
     engine::ui::ScrollViewParams::InitIfNeeded(view);
+    // A clone copies the parameters whole, maps included: they would still name its original's
+    // templates.
+    ItemPrefabs.clear();
+    ItemSizes.clear();
     for (const auto& reference : itemPrefabs) {
         engine::SceneObject* prefab = reference.TryGet();
         if (prefab == nullptr) continue;
