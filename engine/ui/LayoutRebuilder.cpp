@@ -41,7 +41,7 @@ bool HasController(const RectTransform& rect) { return !Enabled<ILayoutControlle
 RectTransform* LayoutRoot(RectTransform& rect) {
     RectTransform* root = &rect;
     while (true) {
-        auto* parent = dynamic_cast<RectTransform*>(root->Parent());
+        auto* parent = RectTransform::Cast(root->Parent());
         if (!HasGroup(parent)) break;
         root = parent;
     }
@@ -52,7 +52,7 @@ template <class F>
 void ForEachActiveChild(const RectTransform& rect, F&& visit) {
     const int count = rect.ChildCount();
     for (int i = 0; i < count; ++i) {
-        auto* child = dynamic_cast<RectTransform*>(rect.GetChild(i));
+        auto* child = RectTransform::Cast(rect.GetChild(i));
         if (child != nullptr && child->GetSceneObject()->ActiveInHierarchy()) visit(*child);
     }
 }
