@@ -29,6 +29,9 @@ State& Get() {
 template <class I>
 std::vector<I*> Enabled(const RectTransform& rect) {
     std::vector<I*> found;
+    // An object with nothing but its RectTransform has no layout parts: skips a failing cast per
+    // plain child, of which a layout pass asks several.
+    if (rect.GetSceneObject() == nullptr || rect.GetSceneObject()->ComponentCount() <= 1) return found;
     for (I* item : rect.GetComponents<I>()) {
         if (const auto* c = dynamic_cast<const Component*>(item); c != nullptr && c->IsActiveAndEnabled()) found.push_back(item);
     }
