@@ -8,14 +8,14 @@ namespace engine {
 namespace {
 
 RectTransform* ParentRectTransform(const Transform& transform) {
-    return dynamic_cast<RectTransform*>(transform.Parent());
+    return RectTransform::Cast(transform.Parent());
 }
 
 template <class F>
 void ForEachChildRect(const Transform& transform, F&& visit) {
     const int count = transform.ChildCount();
     for (int i = 0; i < count; ++i) {
-        if (auto* child = dynamic_cast<RectTransform*>(transform.GetChild(i))) visit(*child);
+        if (auto* child = RectTransform::Cast(transform.GetChild(i))) visit(*child);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Transform.h"
 
 #include <array>
+#include <typeinfo>
 
 namespace engine {
 
@@ -22,6 +23,15 @@ class RectTransform : public Transform {
 public:
     enum class Axis { Horizontal, Vertical };
     enum class Edge { Left, Right, Top, Bottom };
+
+    // The transform as a RectTransform, or null: a dynamic_cast, with the exact type checked first
+    // (a failing dynamic_cast walks and compares the whole class chain, and UI code asks per element).
+    static RectTransform* Cast(Transform* transform) {
+        if (transform == nullptr) return nullptr;
+        if (typeid(*transform) == typeid(RectTransform)) return static_cast<RectTransform*>(transform);
+        return dynamic_cast<RectTransform*>(transform);
+    }
+    static const RectTransform* Cast(const Transform* transform) { return Cast(const_cast<Transform*>(transform)); }
 
     Vector2 AnchorMin() const { return anchorMin; }
     void SetAnchorMin(const Vector2& value);

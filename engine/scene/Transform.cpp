@@ -45,11 +45,21 @@ void Transform::Recompute() const {
         rotation_ = localRotation;
     }
     dirty_ = false;
+    inverseValid_ = false;
 }
 
 const Matrix4x4& Transform::LocalToWorldMatrix() const {
     Recompute();
     return localToWorld_;
+}
+
+Matrix4x4 Transform::WorldToLocalMatrix() const {
+    Recompute();
+    if (!inverseValid_) {
+        worldToLocal_ = localToWorld_.Inverse();
+        inverseValid_ = true;
+    }
+    return worldToLocal_;
 }
 
 Vector3 Transform::Position() const {

@@ -41,7 +41,7 @@ public:
     Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
 
     const Matrix4x4& LocalToWorldMatrix() const;
-    Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
+    Matrix4x4 WorldToLocalMatrix() const;
     Vector3 TransformPoint(const Vector3& point) const { return LocalToWorldMatrix().MultiplyPoint3x4(point); }
     Vector3 InverseTransformPoint(const Vector3& point) const;
     // Rotation only: directions keep their length.
@@ -91,6 +91,9 @@ private:
     mutable Matrix4x4 localToWorld_;
     mutable Quaternion rotation_;
     mutable bool dirty_ = true;
+    // The inverse of localToWorld_, made on first use after each recompute (hit tests ask per touch).
+    mutable Matrix4x4 worldToLocal_;
+    mutable bool inverseValid_ = false;
 
     BOOST_DESCRIBE_CLASS(Transform, (Component), (), (), (localPosition, localRotation, localScale))
 };

@@ -222,6 +222,58 @@ TEST_F(UiEventSystemTests, TheTopMostHitComesFirstAndTheLastEnabledSystemIsCurre
     EXPECT_EQ(ui::EventSystem::Current(), system_);
 }
 
+TEST_F(UiEventSystemTests, AMovedElementIsHitAtItsNewPlaceInTheNextRaycast) {
+    ui::PointerEventData data;
+    data.position = centre_;
+    std::vector<ui::RaycastResult> results;
+    system_->RaycastAll(data, results);
+    ASSERT_EQ(results.size(), 1u);
+
+    auto* rect = static_cast<RectTransform*>(button_->GetTransform());
+    rect->SetAnchoredPosition({200, 300});
+    system_->RaycastAll(data, results);
+    EXPECT_TRUE(results.empty());
+    data.position = {200, 300};
+    system_->RaycastAll(data, results);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].gameObject, ObjectOf(button_));
+
+    // Moving the parent moves the child's world placement too.
+    ObjectOf(canvas_)->GetTransform()->SetPosition(ObjectOf(canvas_)->GetTransform()->Position() + Vector3(0, 500, 0));
+    system_->RaycastAll(data, results);
+    EXPECT_TRUE(results.empty());
+    data.position = {200, 800};
+    system_->RaycastAll(data, results);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].gameObject, ObjectOf(button_));
+}
+
+TEST_F(UiEventSystemTests, AGraphicBelowANestedCanvasIsHitByThatCanvasesRaycasterOnly) {
+    // Nested without its own sorting: drawn in the parent's order, but its graphics are its own.
+    ui::Canvas* nested = MakeCanvas("Nested");
+    ObjectOf(nested)->GetTransform()->SetParent(ObjectOf(canvas_)->GetTransform());
+    RectTransform* holder = MakeRect("Holder", ObjectOf(nested));
+    ui::Button* inner = MakeButton("Inner", ObjectOf(holder), {300, 300});
+    ui::PointerEventData data;
+    // The overlay's world space is the screen.
+    data.position = Vector2(inner->GetTransform()->Position());
+    std::vector<ui::RaycastResult> results;
+    system_->RaycastAll(data, results);
+    EXPECT_TRUE(results.empty());
+
+    auto* raycaster = ObjectOf(nested)->AddComponent<ui::GraphicRaycaster>();
+    system_->RaycastAll(data, results);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].gameObject, ObjectOf(inner));
+    EXPECT_EQ(results[0].module, raycaster);
+    // The parent's graphics stay with the parent's raycaster.
+    data.position = centre_;
+    system_->RaycastAll(data, results);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].gameObject, ObjectOf(button_));
+    EXPECT_EQ(results[0].module, ObjectOf(canvas_)->GetComponent<ui::GraphicRaycaster>());
+}
+
 class UiDocumentTests : public UiTest {
 protected:
     UiDocumentTests() {

@@ -11,6 +11,8 @@
 #include "engine/ui/RectTransformUtility.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <utility>
 
 namespace engine::ui {
 
@@ -20,28 +22,66 @@ struct Batch {
     const Canvas* canvas;
     int sortingOrder;
     std::size_t enableOrder;
-    std::vector<Graphic*> graphics;
+    // Graphic and canvas; camera, order and depth are filled once the batches are sorted.
+    std::vector<OrderedGraphic> graphics;
 };
 
-// Walks a sorting canvas's subtree; nested sorting canvases are left to their own batch.
-void Collect(const Transform& transform, const Canvas* sorting, std::vector<Graphic*>& out) {
+// What each component class is, asked of dynamic_cast once per class in a walk: the walk meets
+// the same few classes thousands of times, and a failing dynamic_cast compares its way up the
+// whole class chain. A class is either a canvas, a graphic, both or neither; Component is a
+// plain single base of both, so once known a static_cast does the same as the dynamic_cast.
+class ComponentKinds {
+public:
+    static constexpr unsigned kCanvas = 1;
+    static constexpr unsigned kGraphic = 2;
+
+    unsigned Of(Component& component) {
+        const std::type_info* type = &typeid(component);
+        for (const auto& [known, kind] : known_) {
+            if (known == type) return kind;
+        }
+        const unsigned kind = (dynamic_cast<Canvas*>(&component) != nullptr ? kCanvas : 0u) |
+                              (dynamic_cast<Graphic*>(&component) != nullptr ? kGraphic : 0u);
+        known_.emplace_back(type, kind);
+        return kind;
+    }
+
+private:
+    std::vector<std::pair<const std::type_info*, unsigned>> known_;
+};
+
+// Walks a sorting canvas's subtree; nested sorting canvases are left to their own batch. The
+// canvas nearest above each object (Graphic::GetCanvas) is carried down instead of searched for
+// per graphic: every object visited is active, so the nearest is its own first canvas, if any,
+// else its parent's nearest.
+void Collect(const Transform& transform, const Canvas* sorting, Canvas* nearest, ComponentKinds& kinds,
+             std::vector<OrderedGraphic>& out) {
     const SceneObject& object = *transform.GetSceneObject();
     if (!object.ActiveInHierarchy()) return;
-    if (const auto* canvas = object.GetComponent<Canvas>();
-        canvas != nullptr && canvas != sorting && canvas->IsActiveAndEnabled() && canvas->SortingCanvas() == canvas) {
-        return;
-    }
-    for (Graphic* graphic : object.GetComponents<Graphic>()) {
-        if (graphic->IsActiveAndEnabled()) out.push_back(graphic);
+    // The first is the Transform, never a canvas or a graphic.
+    if (object.ComponentCount() > 1) {
+        const std::vector<Component*> components = object.GetComponents<Component>();
+        for (Component* component : components) {
+            if ((kinds.Of(*component) & ComponentKinds::kCanvas) == 0) continue;
+            auto* canvas = static_cast<Canvas*>(component);
+            if (canvas != sorting && canvas->IsActiveAndEnabled() && canvas->SortingCanvas() == canvas) return;
+            nearest = canvas;
+            break;
+        }
+        for (Component* component : components) {
+            if ((kinds.Of(*component) & ComponentKinds::kGraphic) == 0) continue;
+            auto* graphic = static_cast<Graphic*>(component);
+            if (graphic->IsActiveAndEnabled()) out.push_back({graphic, nearest});
+        }
     }
     const int count = transform.ChildCount();
-    for (int i = 0; i < count; ++i) Collect(*transform.GetChild(i), sorting, out);
+    for (int i = 0; i < count; ++i) Collect(*transform.GetChild(i), sorting, nearest, kinds, out);
 }
 
 bool ClipRect(const Graphic& graphic, const Camera* camera, engine::Rect& clip) {
     bool clipped = false;
     for (const Transform* t = graphic.GetTransform()->Parent(); t != nullptr; t = t->Parent()) {
-        const RectTransform* rect = dynamic_cast<const RectTransform*>(t);
+        const RectTransform* rect = RectTransform::Cast(t);
         if (rect == nullptr) continue;
         const auto* mask = t->GetComponent<Mask>();
         const auto* mask2D = t->GetComponent<RectMask2D>();
@@ -64,22 +104,26 @@ bool ClipRect(const Graphic& graphic, const Camera* camera, engine::Rect& clip) 
 
 std::vector<OrderedGraphic> DrawList::GraphicsInDrawOrder() {
     std::vector<Batch> batches;
+    std::size_t total = 0;
+    ComponentKinds kinds;
     const auto& canvases = Canvas::ActiveCanvases();
     for (std::size_t i = 0; i < canvases.size(); ++i) {
         const Canvas* canvas = canvases[i];
         if (canvas->SortingCanvas() != canvas) continue;
         Batch batch{canvas, canvas->SortingOrder(), i, {}};
-        Collect(*canvas->GetTransform(), canvas, batch.graphics);
+        Collect(*canvas->GetTransform(), canvas, nullptr, kinds, batch.graphics);
+        total += batch.graphics.size();
         batches.push_back(std::move(batch));
     }
     std::stable_sort(batches.begin(), batches.end(),
                      [](const Batch& a, const Batch& b) { return a.sortingOrder < b.sortingOrder; });
     std::vector<OrderedGraphic> ordered;
+    ordered.reserve(total);
     int depth = 0;
     for (const Batch& batch : batches) {
         const Camera* camera = batch.canvas->EventCamera();
-        for (Graphic* graphic : batch.graphics) {
-            ordered.push_back({graphic, graphic->GetCanvas(), camera, batch.sortingOrder, depth++});
+        for (const OrderedGraphic& entry : batch.graphics) {
+            ordered.push_back({entry.graphic, entry.canvas, camera, batch.sortingOrder, depth++});
         }
     }
     return ordered;

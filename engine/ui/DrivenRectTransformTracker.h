@@ -2,7 +2,11 @@
 
 #include "engine/scene/Ref.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -43,13 +47,27 @@ public:
     };
 
     void Add(const Object* driver, RectTransform* rect, DrivenTransformProperties properties);
-    void Clear() { entries_.clear(); }
+    void Clear() {
+        entries_.clear();
+        index_.clear();
+    }
     const std::vector<Entry>& Entries() const { return entries_; }
     // What this tracker drives of the rectangle.
     DrivenTransformProperties PropertiesOf(const RectTransform* rect) const;
 
 private:
+    using Key = std::pair<const Object*, const RectTransform*>;
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const noexcept {
+            const std::size_t a = std::hash<const void*>()(key.first);
+            return a ^ (std::hash<const void*>()(key.second) + 0x9e3779b97f4a7c15ull + (a << 6) + (a >> 2));
+        }
+    };
+
     std::vector<Entry> entries_;
+    // The latest entry of each driver and rectangle: a layout adds every child more than once, and
+    // a scan of the entries per add made a pass quadratic in the children.
+    std::unordered_map<Key, std::size_t, KeyHash> index_;
 };
 
 } // namespace engine::ui

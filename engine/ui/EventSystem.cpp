@@ -8,6 +8,7 @@
 #include "engine/ui/UiLoop.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace engine::ui {
 
@@ -74,8 +75,12 @@ void EventSystem::DropPointers() {
 
 void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const {
     results.clear();
+    // One draw order for all the raycasters: raycasting changes nothing it depends on.
+    std::optional<std::vector<OrderedGraphic>> ordered;
     for (const GraphicRaycaster* raycaster : GraphicRaycaster::Active()) {
-        if (raycaster->IsActiveAndEnabled()) raycaster->Raycast(eventData, results);
+        if (!raycaster->IsActiveAndEnabled()) continue;
+        if (!ordered) ordered = DrawList::GraphicsInDrawOrder();
+        raycaster->Raycast(eventData, *ordered, results);
     }
     std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;

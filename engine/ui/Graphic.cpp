@@ -10,7 +10,7 @@
 
 namespace engine::ui {
 
-RectTransform* Graphic::GetRectTransform() const { return dynamic_cast<RectTransform*>(GetTransform()); }
+RectTransform* Graphic::GetRectTransform() const { return RectTransform::Cast(GetTransform()); }
 
 Canvas* Graphic::GetCanvas() const { return GetComponentInParent<Canvas>(); }
 

@@ -33,7 +33,13 @@ Canvas* GraphicRaycaster::GetCanvas() const { return GetComponent<Canvas>(); }
 void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) const {
     const Canvas* canvas = GetCanvas();
     if (canvas == nullptr || !canvas->IsActiveAndEnabled()) return;
-    const auto ordered = DrawList::GraphicsInDrawOrder();
+    Raycast(eventData, DrawList::GraphicsInDrawOrder(), results);
+}
+
+void GraphicRaycaster::Raycast(const PointerEventData& eventData, const std::vector<OrderedGraphic>& ordered,
+                               std::vector<RaycastResult>& results) const {
+    const Canvas* canvas = GetCanvas();
+    if (canvas == nullptr || !canvas->IsActiveAndEnabled()) return;
     for (auto it = ordered.rbegin(); it != ordered.rend(); ++it) {
         if (it->canvas != canvas) continue;
         Graphic& graphic = *it->graphic;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/ui/DrawList.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RaycastResult.h"
 
@@ -21,6 +22,10 @@ public:
     Canvas* GetCanvas() const;
     // Appends this canvas's hits, top-most first.
     void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) const;
+    // The same against a draw order already taken this frame (DrawList::GraphicsInDrawOrder), so
+    // several raycasters in one pass share one walk of the canvases.
+    void Raycast(const PointerEventData& eventData, const std::vector<OrderedGraphic>& ordered,
+                 std::vector<RaycastResult>& results) const;
 
     // Enabled raycasters on active objects, in the order they were enabled.
     static const std::vector<GraphicRaycaster*>& Active();

@@ -6,7 +6,7 @@
 
 namespace engine::ui {
 
-RectTransform* LayoutGroup::GetRectTransform() const { return dynamic_cast<RectTransform*>(GetTransform()); }
+RectTransform* LayoutGroup::GetRectTransform() const { return RectTransform::Cast(GetTransform()); }
 
 void LayoutGroup::SetPadding(const RectOffset& value) {
     padding = value;
@@ -23,7 +23,7 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     const Transform* self = GetTransform();
     const int count = self->ChildCount();
     for (int i = 0; i < count; ++i) {
-        auto* child = dynamic_cast<RectTransform*>(self->GetChild(i));
+        auto* child = RectTransform::Cast(self->GetChild(i));
         if (child == nullptr || !child->GetSceneObject()->ActiveInHierarchy()) continue;
         bool ignored = false;
         for (const ILayoutIgnorer* ignorer : child->GetComponents<ILayoutIgnorer>()) {

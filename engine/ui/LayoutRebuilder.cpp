@@ -29,6 +29,9 @@ State& Get() {
 template <class I>
 std::vector<I*> Enabled(const RectTransform& rect) {
     std::vector<I*> found;
+    // An object with nothing but its RectTransform has no layout parts: skips a failing cast per
+    // plain child, of which a layout pass asks several.
+    if (rect.GetSceneObject() == nullptr || rect.GetSceneObject()->ComponentCount() <= 1) return found;
     for (I* item : rect.GetComponents<I>()) {
         if (const auto* c = dynamic_cast<const Component*>(item); c != nullptr && c->IsActiveAndEnabled()) found.push_back(item);
     }
@@ -41,7 +44,7 @@ bool HasController(const RectTransform& rect) { return !Enabled<ILayoutControlle
 RectTransform* LayoutRoot(RectTransform& rect) {
     RectTransform* root = &rect;
     while (true) {
-        auto* parent = dynamic_cast<RectTransform*>(root->Parent());
+        auto* parent = RectTransform::Cast(root->Parent());
         if (!HasGroup(parent)) break;
         root = parent;
     }
@@ -52,7 +55,7 @@ template <class F>
 void ForEachActiveChild(const RectTransform& rect, F&& visit) {
     const int count = rect.ChildCount();
     for (int i = 0; i < count; ++i) {
-        auto* child = dynamic_cast<RectTransform*>(rect.GetChild(i));
+        auto* child = RectTransform::Cast(rect.GetChild(i));
         if (child != nullptr && child->GetSceneObject()->ActiveInHierarchy()) visit(*child);
     }
 }

@@ -5,7 +5,7 @@
 
 namespace engine::ui {
 
-RectTransform* Mask::GetRectTransform() const { return dynamic_cast<RectTransform*>(GetTransform()); }
+RectTransform* Mask::GetRectTransform() const { return RectTransform::Cast(GetTransform()); }
 
 bool Mask::IsRaycastLocationValid(const Vector2& screenPoint, const Camera* eventCamera) const {
     const RectTransform* rect = GetRectTransform();

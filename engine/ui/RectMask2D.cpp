@@ -5,7 +5,7 @@
 
 namespace engine::ui {
 
-RectTransform* RectMask2D::GetRectTransform() const { return dynamic_cast<RectTransform*>(GetTransform()); }
+RectTransform* RectMask2D::GetRectTransform() const { return RectTransform::Cast(GetTransform()); }
 
 bool RectMask2D::IsRaycastLocationValid(const Vector2& screenPoint, const Camera* eventCamera) const {
     const RectTransform* rect = GetRectTransform();
