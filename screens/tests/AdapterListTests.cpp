@@ -13,6 +13,7 @@
 #include "screens/adapters/BasicGridAdapter.h"
 #include "screens/adapters/BasicListAdapter.h"
 #include "screens/adapters/MultiplePrefabsListAdapter.h"
+#include "screens/tests/JournalItemPresenter.h"
 #include "screens/views/TViewComponent.h"
 
 #include <gtest/gtest.h>
@@ -36,26 +37,11 @@ struct Item {
     int id = 0;
 };
 
-// Writes "p<n> call" for each call, n its creation number.
-class ItemPresenter : public BaseUIItemPresenter<ItemView, Item> {
+class ItemPresenter : public testing::JournalItemPresenter<ItemView, Item> {
 public:
-    using BaseUIItemPresenter::BaseUIItemPresenter;
-    static inline Journal* journal = nullptr;
-    static inline int made = 0;
-    int number = ++made;
-    int bound = -1;
-
+    using JournalItemPresenter::JournalItemPresenter;
     void OnViewReady() override { Write("ready"); }
-    void BindData(const Item& model) override {
-        bound = model.id;
-        Write("bind " + std::to_string(model.id));
-    }
-    void Dispose() override { Write("dispose"); }
-
-private:
-    void Write(const std::string& call) {
-        if (journal != nullptr) journal->push_back("p" + std::to_string(number) + " " + call);
-    }
+    void BindData(const Item& model) override { Bound(model.id); }
 };
 
 using List = BasicListAdapter<Item, ItemView, ItemPresenter>;

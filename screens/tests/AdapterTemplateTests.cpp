@@ -22,6 +22,7 @@
 #include "screens/adapters/MultiplePrefabsListAdapter.h"
 #include "screens/adapters/RegisterAdapterBases.h"
 #include "screens/views/TViewComponent.h"
+#include "screens/tests/JournalItemPresenter.h"
 
 #include <gtest/gtest.h>
 
@@ -43,25 +44,10 @@ class LevelItemView : public TViewComponent {
     BOOST_DESCRIBE_CLASS(LevelItemView, (TViewComponent), (), (), ())
 };
 
-// Writes "p<n> call" for each call, n its creation number.
-class LevelItemPresenter : public BaseUIItemPresenter<LevelItemView, LevelModel> {
+class LevelItemPresenter : public testing::JournalItemPresenter<LevelItemView, LevelModel> {
 public:
-    using BaseUIItemPresenter::BaseUIItemPresenter;
-    static inline Journal* journal = nullptr;
-    static inline int made = 0;
-    int number = ++made;
-    int bound = -1;
-
-    void BindData(const LevelModel& model) override {
-        bound = model.level;
-        Write("bind " + std::to_string(model.level));
-    }
-    void Dispose() override { Write("dispose"); }
-
-private:
-    void Write(const std::string& call) {
-        if (journal != nullptr) journal->push_back("p" + std::to_string(number) + " " + call);
-    }
+    using JournalItemPresenter::JournalItemPresenter;
+    void BindData(const LevelModel& model) override { Bound(model.level); }
 };
 
 class LevelGridAdapter : public BasicGridAdapter<LevelModel, LevelItemView, LevelItemPresenter> {
