@@ -1,35 +1,105 @@
 #include "engine/EngineTypes.h"
 
-#include "engine/anim/AnimTypes.h"
-#include "engine/audio/AudioTypes.h"
-#include "engine/content/RegisterComponent.h"
-#include "engine/scene/Camera.h"
-#include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
-#include "engine/scene/RectTransform.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/scene/Transform.h"
 #include "engine/types/TypeRegistry.h"
-#include "engine/ui/UiTypes.h"
 
+// Each class registers itself beside its definition (engine/types/RegisterType.h); this list only
+// fixes their order.
 namespace engine {
+
+void RegisterObject(ModuleBuilder& module);
+void RegisterSceneObject(ModuleBuilder& module);
+void RegisterComponent(ModuleBuilder& module);
+void RegisterTransform(ModuleBuilder& module);
+void RegisterRectTransform(ModuleBuilder& module);
+void RegisterCamera(ModuleBuilder& module);
+void RegisterTextMesh(ModuleBuilder& module);
+void RegisterAudioSource(ModuleBuilder& module);
+void RegisterAudioListener(ModuleBuilder& module);
+namespace anim {
+void RegisterPlayableDirector(ModuleBuilder& module);
+void RegisterAnimation(ModuleBuilder& module);
+void RegisterAnimator(ModuleBuilder& module);
+void RegisterParticleSystem(ModuleBuilder& module);
+void RegisterTrackAsset(ModuleBuilder& module);
+void RegisterActivationTrack(ModuleBuilder& module);
+void RegisterSignalTrack(ModuleBuilder& module);
+} // namespace anim
+namespace ui {
+void RegisterCanvas(ModuleBuilder& module);
+void RegisterCanvasScaler(ModuleBuilder& module);
+void RegisterCanvasGroup(ModuleBuilder& module);
+void RegisterGraphic(ModuleBuilder& module);
+void RegisterMaskableGraphic(ModuleBuilder& module);
+void RegisterImage(ModuleBuilder& module);
+void RegisterText(ModuleBuilder& module);
+void RegisterMask(ModuleBuilder& module);
+void RegisterRectMask2D(ModuleBuilder& module);
+void RegisterLayoutGroup(ModuleBuilder& module);
+void RegisterHorizontalOrVerticalLayoutGroup(ModuleBuilder& module);
+void RegisterHorizontalLayoutGroup(ModuleBuilder& module);
+void RegisterVerticalLayoutGroup(ModuleBuilder& module);
+void RegisterGridLayoutGroup(ModuleBuilder& module);
+void RegisterLayoutElement(ModuleBuilder& module);
+void RegisterContentSizeFitter(ModuleBuilder& module);
+void RegisterEventSystem(ModuleBuilder& module);
+void RegisterGraphicRaycaster(ModuleBuilder& module);
+void RegisterSelectable(ModuleBuilder& module);
+void RegisterButton(ModuleBuilder& module);
+void RegisterToggle(ModuleBuilder& module);
+void RegisterToggleGroup(ModuleBuilder& module);
+void RegisterSlider(ModuleBuilder& module);
+void RegisterScrollRect(ModuleBuilder& module);
+void RegisterInputField(ModuleBuilder& module);
+void RegisterVirtualizedScrollView(ModuleBuilder& module);
+void RegisterVirtualizedGridView(ModuleBuilder& module);
+} // namespace ui
 
 void RegisterTypes(TypeRegistry& registry) {
     auto module = registry.Module("engine");
-    module.Class<Object>("Object", "Engine.Object");
-    // Made only by scenes, so no factory.
-    module.Class<SceneObject>("SceneObject", "Engine.SceneObject").Base<Object>();
-    // Components through the content registration, so documents and cloning know their fields.
-    content::RegisterComponent<Component>(module, "Component", "Engine.Component").Base<Object>();
-    // Fields set from outside bypass the setters: mark the cached matrices stale.
-    content::RegisterComponent<Transform>(module, "Transform", "Engine.Transform")
-        .Base<Component>()
-        .FieldsChanged([](Transform& transform) { transform.SetLocalPosition(transform.LocalPosition()); });
-    content::RegisterComponent<RectTransform>(module, "RectTransform", "Engine.RectTransform").Base<Transform>();
-    content::RegisterComponent<Camera>(module, "Camera", "Engine.Camera").Base<Component>();
-    anim::RegisterAnimTypes(module);
-    RegisterAudioTypes(module);
-    ui::RegisterUiTypes(module);
+    RegisterObject(module);
+    RegisterSceneObject(module);
+    RegisterComponent(module);
+    RegisterTransform(module);
+    RegisterRectTransform(module);
+    RegisterCamera(module);
+    // Timelines, animation and effects.
+    RegisterTextMesh(module);
+    anim::RegisterPlayableDirector(module);
+    anim::RegisterAnimation(module);
+    anim::RegisterAnimator(module);
+    anim::RegisterParticleSystem(module);
+    anim::RegisterTrackAsset(module);
+    anim::RegisterActivationTrack(module);
+    anim::RegisterSignalTrack(module);
+    RegisterAudioSource(module);
+    RegisterAudioListener(module);
+    ui::RegisterCanvas(module);
+    ui::RegisterCanvasScaler(module);
+    ui::RegisterCanvasGroup(module);
+    ui::RegisterGraphic(module);
+    ui::RegisterMaskableGraphic(module);
+    ui::RegisterImage(module);
+    ui::RegisterText(module);
+    ui::RegisterMask(module);
+    ui::RegisterRectMask2D(module);
+    ui::RegisterLayoutGroup(module);
+    ui::RegisterHorizontalOrVerticalLayoutGroup(module);
+    ui::RegisterHorizontalLayoutGroup(module);
+    ui::RegisterVerticalLayoutGroup(module);
+    ui::RegisterGridLayoutGroup(module);
+    ui::RegisterLayoutElement(module);
+    ui::RegisterContentSizeFitter(module);
+    ui::RegisterEventSystem(module);
+    ui::RegisterGraphicRaycaster(module);
+    ui::RegisterSelectable(module);
+    ui::RegisterButton(module);
+    ui::RegisterToggle(module);
+    ui::RegisterToggleGroup(module);
+    ui::RegisterSlider(module);
+    ui::RegisterScrollRect(module);
+    ui::RegisterInputField(module);
+    ui::RegisterVirtualizedScrollView(module);
+    ui::RegisterVirtualizedGridView(module);
 }
 
 } // namespace engine

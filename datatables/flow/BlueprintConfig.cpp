@@ -1,7 +1,9 @@
 #include "datatables/flow/BlueprintConfig.h"
 
 #include "engine/core/Exceptions.h"
+#include "engine/json/JsonFactory.h"
 #include "engine/log/Log.h"
+#include "engine/types/RegisterType.h"
 #include "platform/paths/DataDirectory.h"
 
 namespace datatables {
@@ -26,6 +28,12 @@ std::string BlueprintConfig::FetchBlueprintUri() const {
 
 std::string BlueprintConfig::BlueprintZipFilepath() const {
     return persistentDataPath + "/Blueprints_v" + currentBlueprintVersion + ".zip";
+}
+
+ENGINE_REGISTER_TYPE(BlueprintConfig, "Corvale.") {
+    module.Class<BlueprintConfig>(names)
+        .Interface<foundation::IGameConfig>()
+        .Attribute(engine::json::JsonFactory::For<BlueprintConfig>());
 }
 
 } // namespace datatables

@@ -1,7 +1,9 @@
 #include "engine/anim/ActivationTrack.h"
 
+#include "engine/anim/TrackFamily.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/types/RegisterType.h"
 
 namespace engine::anim {
 
@@ -25,6 +27,10 @@ public:
 
 std::unique_ptr<TrackMixer> ActivationTrack::CreateTrackMixer(PlayableDirector&, Object*) {
     return std::make_unique<ActivationMixer>();
+}
+
+ENGINE_REGISTER_TYPE(ActivationTrack, "Engine.Timeline.") {
+    RegisterTrack<ActivationTrack>(module, names);
 }
 
 } // namespace engine::anim

@@ -1,6 +1,8 @@
 #include "engine/anim/Animation.h"
 
+#include "engine/content/RegisterComponent.h"
 #include "engine/runtime/Time.h"
+#include "engine/types/RegisterType.h"
 
 #include <algorithm>
 
@@ -146,6 +148,12 @@ void Animation::Update() {
         const bool pastEnd = state.speed >= 0.0f ? state.time >= state.length : state.time <= 0.0f;
         if (pastEnd && mode == WrapMode::Once) StopState(state);
     }
+}
+
+ENGINE_REGISTER_TYPE(Animation, "Engine.") {
+    content::RegisterComponent<Animation>(module, names)
+        .Base<Component>()
+        .Operation("Stop", static_cast<void (Animation::*)()>(&Animation::Stop));
 }
 
 } // namespace engine::anim

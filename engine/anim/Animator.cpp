@@ -1,8 +1,10 @@
 #include "engine/anim/Animator.h"
 
 #include "engine/assets/AssetStore.h"
+#include "engine/content/RegisterComponent.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Time.h"
+#include "engine/types/RegisterType.h"
 
 #include <algorithm>
 #include <cmath>
@@ -166,6 +168,12 @@ void Animator::Update() {
     stateTime_ += delta * speed * current_->speed;
     if (!current_->loop) stateTime_ = std::min(stateTime_, current_->length);
     if (!TryTransitions("Any")) TryTransitions(current_->name);
+}
+
+ENGINE_REGISTER_TYPE(Animator, "Engine.") {
+    content::RegisterComponent<Animator>(module, names)
+        .Base<Component>()
+        .Operation("SetTrigger", static_cast<void (Animator::*)(std::string_view)>(&Animator::SetTrigger));
 }
 
 } // namespace engine::anim

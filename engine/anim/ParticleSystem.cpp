@@ -1,6 +1,8 @@
 #include "engine/anim/ParticleSystem.h"
 
+#include "engine/content/RegisterComponent.h"
 #include "engine/runtime/Time.h"
+#include "engine/types/RegisterType.h"
 
 #include <algorithm>
 
@@ -51,6 +53,13 @@ void ParticleSystem::Update() {
     playing_ = false;
     time_ = duration;
     lingering_ = startLifetime;
+}
+
+ENGINE_REGISTER_TYPE(ParticleSystem, "Engine.") {
+    content::RegisterComponent<ParticleSystem>(module, names)
+        .Base<Component>()
+        .Operation("Play", &ParticleSystem::Play)
+        .Operation("Clear", &ParticleSystem::Clear);
 }
 
 } // namespace engine::anim

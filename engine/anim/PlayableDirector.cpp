@@ -3,9 +3,11 @@
 #include "engine/anim/OperationArgument.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/content/ComponentType.h"
+#include "engine/content/RegisterComponent.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/types/RegisterType.h"
 #include "engine/types/TypeRegistry.h"
 
 #include <algorithm>
@@ -333,6 +335,15 @@ void PlayableDirector::Step(double target) {
     }
 
     if (ended && graph_ == graph && state_ == PlayState::Playing) Stop();
+}
+
+ENGINE_REGISTER_TYPE(PlayableDirector, "Engine.Playables.") {
+    content::RegisterComponent<PlayableDirector>(module, names)
+        .Base<Component>()
+        .Operation("Play", static_cast<void (PlayableDirector::*)()>(&PlayableDirector::Play))
+        .Operation("Pause", &PlayableDirector::Pause)
+        .Operation("Resume", &PlayableDirector::Resume)
+        .Operation("Stop", &PlayableDirector::Stop);
 }
 
 } // namespace engine::anim

@@ -53,4 +53,9 @@ TypeBuilder<Track> RegisterTrack(ModuleBuilder module, std::string name, std::st
     return type;
 }
 
+template <class Track, class Clip = void>
+TypeBuilder<Track> RegisterTrack(ModuleBuilder module, const TypeNames& names) {
+    return RegisterTrack<Track, Clip>(module, names.name, names.fullName);
+}
+
 } // namespace engine::anim

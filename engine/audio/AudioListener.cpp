@@ -1,7 +1,9 @@
 #include "engine/audio/AudioListener.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/content/RegisterComponent.h"
 #include "engine/core/Exceptions.h"
+#include "engine/types/RegisterType.h"
 
 namespace engine {
 
@@ -26,5 +28,9 @@ float AudioListener::Volume() {
 }
 
 void AudioListener::SetVolume(float volume) { RequireSystem().SetListenerVolume(volume); }
+
+ENGINE_REGISTER_TYPE(AudioListener, "Engine.") {
+    content::RegisterComponent<AudioListener>(module, names).Base<Component>();
+}
 
 } // namespace engine

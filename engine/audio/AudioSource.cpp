@@ -1,6 +1,8 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/content/RegisterComponent.h"
+#include "engine/types/RegisterType.h"
 
 #include <algorithm>
 
@@ -56,5 +58,12 @@ void AudioSource::OnEnable() {
 }
 
 void AudioSource::OnDisable() { Stop(); }
+
+// A document's volume goes through the setter's clamp.
+ENGINE_REGISTER_TYPE(AudioSource, "Engine.") {
+    content::RegisterComponent<AudioSource>(module, names)
+        .Base<Component>()
+        .FieldsChanged([](AudioSource& source) { source.SetVolume(source.Volume()); });
+}
 
 } // namespace engine

@@ -23,6 +23,17 @@
 // clone. Supported: bool, numbers, std::string, enums (described ones by name), described
 // structs (the math types, Color, nested settings), std::vector of those, Ref<T> to a scene
 // object, component or interface, AssetKey and PersistentEvent.
+namespace engine {
+struct Color;
+struct Quaternion;
+struct Vector2;
+struct Vector3;
+struct Vector4;
+class Camera;
+class RectTransform;
+class Transform;
+} // namespace engine
+
 namespace engine::content::codec {
 
 [[noreturn]] void Fail(const std::string& path, const std::string& what);
@@ -210,5 +221,14 @@ void Remap(T& field, const RemapTable& table) {
         ForEachField(field, [&](std::string_view, auto& member) { Remap(member, table); });
     }
 }
+
+// The codecs of the common field types are compiled once, in FieldCodecs.cpp, rather than in every
+// class's registration. Enumerations and a module's own types are still made where they are used.
+#define ENGINE_CONTENT_SHARED_CODEC(T)                                                                  \
+    extern template void Read<T>(const boost::json::value&, T&, IFieldReadContext&, const std::string&); \
+    extern template boost::json::value Write<T>(const T&, IFieldWriteContext&);                          \
+    extern template void Remap<T>(T&, const RemapTable&);
+#include "engine/content/SharedCodecs.inc"
+#undef ENGINE_CONTENT_SHARED_CODEC
 
 } // namespace engine::content::codec

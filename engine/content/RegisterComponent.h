@@ -49,6 +49,23 @@ decltype(auto) ArgumentValue(const Argument& argument) {
     }
 }
 
+// One field's accessors, as plain functions: a std::function made from a function pointer is one
+// instantiation for every field, where one made from each field's own lambda costs several.
+template <class T, class D>
+void ReadField(Component& target, const boost::json::value& json, IFieldReadContext& context, const std::string& path) {
+    codec::Read(json, static_cast<T&>(target).*D::pointer, context, path);
+}
+template <class T, class D>
+boost::json::value WriteField(const Component& source, IFieldWriteContext& context) {
+    return codec::Write(static_cast<const T&>(source).*D::pointer, context);
+}
+template <class T, class D>
+void CopyField(const Component& from, Component& to, const RemapTable& table) {
+    auto& value = static_cast<T&>(to).*D::pointer;
+    value = static_cast<const T&>(from).*D::pointer;
+    codec::Remap(value, table);
+}
+
 } // namespace detail
 
 // Registers a component type with the type registry and makes it known to content documents and
@@ -56,6 +73,8 @@ decltype(auto) ArgumentValue(const Argument& argument) {
 //
 //     RegisterComponent<Controller>(module, "Controller", "Game.Controller")
 //         .Base<Component>().Operation("OnNext", &Controller::OnNext);
+//
+// (or with `names` inside a class's own ENGINE_REGISTER_TYPE).
 //
 // The fields are those of its BOOST_DESCRIBE_CLASS description (bases listed); a concrete,
 // default-constructible type gets a factory.
@@ -131,16 +150,9 @@ ComponentBuilder<T> RegisterComponent(ModuleBuilder module, std::string name, st
         ComponentField field;
         field.name = D::name;
         field.hasReferences = codec::HasReferences<F>();
-        field.read = [](Component& target, const boost::json::value& json, IFieldReadContext& context,
-                        const std::string& path) { codec::Read(json, static_cast<T&>(target).*D::pointer, context, path); };
-        field.write = [](const Component& source, IFieldWriteContext& context) {
-            return codec::Write(static_cast<const T&>(source).*D::pointer, context);
-        };
-        field.copy = [](const Component& from, Component& to, const RemapTable& table) {
-            auto& value = static_cast<T&>(to).*D::pointer;
-            value = static_cast<const T&>(from).*D::pointer;
-            codec::Remap(value, table);
-        };
+        field.read = &detail::ReadField<T, D>;
+        field.write = &detail::WriteField<T, D>;
+        field.copy = &detail::CopyField<T, D>;
         component->AddField(std::move(field));
     });
     auto type = module.Class<T>(std::move(name), std::move(fullName));
@@ -150,6 +162,12 @@ ComponentBuilder<T> RegisterComponent(ModuleBuilder module, std::string name, st
         component->SetFactory([] { return std::shared_ptr<Component>(std::make_shared<T>()); });
     }
     return ComponentBuilder<T>(type, std::move(component));
+}
+
+// The same with the names a class's own registration spells once (engine/types/RegisterType.h).
+template <class T>
+ComponentBuilder<T> RegisterComponent(ModuleBuilder module, const TypeNames& names) {
+    return RegisterComponent<T>(module, names.name, names.fullName);
 }
 
 } // namespace engine::content

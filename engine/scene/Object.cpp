@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/types/RegisterType.h"
 
 namespace engine {
 
@@ -70,6 +71,10 @@ void Object::DontDestroyOnLoad(Object* object) {
 
 void Object::VisitComponents(bool includeInactive, const std::function<bool(Component*)>& visit) {
     if (SceneManager* manager = SceneManager::Current()) manager->VisitComponents(includeInactive, visit);
+}
+
+ENGINE_REGISTER_TYPE(Object, "Engine.") {
+    module.Class<Object>(names);
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
+#include "engine/types/RegisterType.h"
 
 namespace engine {
 
@@ -36,6 +37,11 @@ bool SceneObject::VisitSubtree(bool includeInactive, const std::function<bool(co
 SceneObject* SceneObject::Find(std::string_view path) {
     SceneManager* manager = SceneManager::Current();
     return manager != nullptr ? manager->Find(path) : nullptr;
+}
+
+// Made only by scenes, so no factory.
+ENGINE_REGISTER_TYPE(SceneObject, "Engine.") {
+    module.Class<SceneObject>(names).Base<Object>();
 }
 
 } // namespace engine

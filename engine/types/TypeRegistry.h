@@ -125,10 +125,18 @@ private:
     std::unordered_map<std::string, TypeInfo*> byFullName_;
 };
 
+// A type's short name and its full name ("$type"), as its registration spells them once
+// (engine/types/RegisterType.h).
+struct TypeNames {
+    std::string name;
+    std::string fullName;
+};
+
 // Declares types into one module. Cheap to copy; valid while its registry lives.
 class ModuleBuilder {
 public:
     const std::string& Name() const;
+    TypeRegistry& Registry() const { return *registry_; }
 
     template <class T>
     TypeBuilder<T> Class(std::string name, std::string fullName);
@@ -137,6 +145,19 @@ public:
     TypeBuilder<T> Struct(std::string name, std::string fullName);
     template <class T>
     TypeBuilder<T> Interface(std::string name, std::string fullName);
+
+    template <class T>
+    TypeBuilder<T> Class(const TypeNames& names) {
+        return Class<T>(names.name, names.fullName);
+    }
+    template <class T>
+    TypeBuilder<T> Struct(const TypeNames& names) {
+        return Struct<T>(names.name, names.fullName);
+    }
+    template <class T>
+    TypeBuilder<T> Interface(const TypeNames& names) {
+        return Interface<T>(names.name, names.fullName);
+    }
 
 private:
     friend class TypeRegistry;

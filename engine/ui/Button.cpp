@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
 
+#include "engine/content/RegisterComponent.h"
+#include "engine/types/RegisterType.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine::ui {
@@ -13,6 +15,10 @@ void Button::Press() {
 void Button::OnPointerClick(PointerEventData& eventData) {
     if (eventData.button != InputButton::Left) return;
     Press();
+}
+
+ENGINE_REGISTER_TYPE(Button, "Engine.UI.") {
+    content::RegisterComponent<Button>(module, names).Base<Selectable>().Operation("Press", &Button::Press);
 }
 
 } // namespace engine::ui

@@ -1,7 +1,9 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/content/RegisterComponent.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Screen.h"
+#include "engine/types/RegisterType.h"
 #include "engine/ui/UiLoop.h"
 
 #include <algorithm>
@@ -109,6 +111,10 @@ void Canvas::UpdateRect() {
     rect->SetLocalScale(Vector3::One() * (worldPerPixel * scale));
     rect->SetPosition(eye->Position() + eye->Forward() * planeDistance);
     rect->SetAnchoredPosition(Vector2(rect->LocalPosition()));
+}
+
+ENGINE_REGISTER_TYPE(Canvas, "Engine.UI.") {
+    content::RegisterComponent<Canvas>(module, names).Base<Component>();
 }
 
 } // namespace engine::ui

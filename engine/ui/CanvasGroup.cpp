@@ -1,8 +1,10 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include "engine/content/RegisterComponent.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/types/RegisterType.h"
 
 namespace engine::ui {
 
@@ -49,6 +51,10 @@ bool CanvasGroup::BlocksRaycasts(const SceneObject& object) {
         return blocks;
     });
     return blocks;
+}
+
+ENGINE_REGISTER_TYPE(CanvasGroup, "Engine.UI.") {
+    content::RegisterComponent<CanvasGroup>(module, names).Base<Component>();
 }
 
 } // namespace engine::ui

@@ -1,6 +1,8 @@
 #include "engine/ui/CanvasScaler.h"
 
+#include "engine/content/RegisterComponent.h"
 #include "engine/scene/Screen.h"
+#include "engine/types/RegisterType.h"
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
@@ -32,6 +34,10 @@ void CanvasScaler::Handle() {
     if (canvas == nullptr || !canvas->IsRootCanvas()) return;
     canvas->SetScaleFactor(
         ScaleFactorFor({static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}));
+}
+
+ENGINE_REGISTER_TYPE(CanvasScaler, "Engine.UI.") {
+    content::RegisterComponent<CanvasScaler>(module, names).Base<Component>();
 }
 
 } // namespace engine::ui

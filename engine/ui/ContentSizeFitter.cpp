@@ -1,6 +1,8 @@
 #include "engine/ui/ContentSizeFitter.h"
 
+#include "engine/content/RegisterComponent.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/types/RegisterType.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutUtility.h"
 
@@ -35,6 +37,10 @@ void ContentSizeFitter::HandleSelfFittingAlongAxis(int axis) {
     const float size = fit == FitMode::MinSize ? LayoutUtility::GetMinSize(*rect, axis)
                                                : LayoutUtility::GetPreferredSize(*rect, axis);
     rect->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
+}
+
+ENGINE_REGISTER_TYPE(ContentSizeFitter, "Engine.UI.") {
+    content::RegisterComponent<ContentSizeFitter>(module, names).Base<Component>();
 }
 
 } // namespace engine::ui

@@ -1,7 +1,9 @@
 #include "engine/ui/EventSystem.h"
 
+#include "engine/content/RegisterComponent.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Time.h"
+#include "engine/types/RegisterType.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -265,6 +267,10 @@ void EventSystem::HandlePointerExitAndEnter(PointerEventData& data, SceneObject*
     }
     hovered.insert(hovered.end(), kept.begin(), kept.end());
     data.hovered = std::move(hovered);
+}
+
+ENGINE_REGISTER_TYPE(EventSystem, "Engine.UI.") {
+    content::RegisterComponent<EventSystem>(module, names).Base<Component>();
 }
 
 } // namespace engine::ui

@@ -1,7 +1,9 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/content/RegisterComponent.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/types/RegisterType.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ICanvasRaycastFilter.h"
@@ -34,6 +36,10 @@ bool Graphic::Raycast(const Vector2& screenPoint, const Camera* eventCamera) con
 
 void Graphic::SetLayoutDirty() {
     if (auto* rect = GetRectTransform()) LayoutRebuilder::MarkLayoutForRebuild(*rect);
+}
+
+ENGINE_REGISTER_TYPE(Graphic, "Engine.UI.") {
+    content::RegisterComponent<Graphic>(module, names).Base<Component>();
 }
 
 } // namespace engine::ui

@@ -1,7 +1,9 @@
 #include "engine/ui/GraphicRaycaster.h"
 
+#include "engine/content/RegisterComponent.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Transform.h"
+#include "engine/types/RegisterType.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Graphic.h"
@@ -52,6 +54,10 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, const std::vec
         results.push_back({graphic.GetSceneObject(), &graphic, const_cast<GraphicRaycaster*>(this), it->sortingOrder,
                            it->depth, eventData.position});
     }
+}
+
+ENGINE_REGISTER_TYPE(GraphicRaycaster, "Engine.UI.") {
+    content::RegisterComponent<GraphicRaycaster>(module, names).Base<Component>();
 }
 
 } // namespace engine::ui

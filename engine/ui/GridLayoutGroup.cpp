@@ -1,6 +1,8 @@
 #include "engine/ui/GridLayoutGroup.h"
 
+#include "engine/content/RegisterComponent.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/types/RegisterType.h"
 
 #include <algorithm>
 #include <climits>
@@ -116,6 +118,10 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         SetChildAlongAxis(child, 0, start.x + (cellSize.x + spacing.x) * static_cast<float>(x), cellSize.x);
         SetChildAlongAxis(child, 1, start.y + (cellSize.y + spacing.y) * static_cast<float>(y), cellSize.y);
     }
+}
+
+ENGINE_REGISTER_TYPE(GridLayoutGroup, "Engine.UI.") {
+    content::RegisterComponent<GridLayoutGroup>(module, names).Base<LayoutGroup>();
 }
 
 } // namespace engine::ui

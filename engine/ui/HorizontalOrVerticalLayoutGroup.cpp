@@ -1,6 +1,8 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 
+#include "engine/content/RegisterComponent.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/types/RegisterType.h"
 #include "engine/ui/LayoutUtility.h"
 
 #include <algorithm>
@@ -126,6 +128,10 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
         }
         position += childSize * scale + spacing;
     }
+}
+
+ENGINE_REGISTER_TYPE(HorizontalOrVerticalLayoutGroup, "Engine.UI.") {
+    content::RegisterComponent<HorizontalOrVerticalLayoutGroup>(module, names).Base<LayoutGroup>();
 }
 
 } // namespace engine::ui

@@ -1,8 +1,10 @@
 #include "engine/ui/Image.h"
 
 #include "engine/assets/AssetStore.h"
+#include "engine/content/RegisterComponent.h"
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
+#include "engine/types/RegisterType.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 
@@ -63,6 +65,10 @@ void Image::PopulateDrawItem(DrawItem& item) const {
     item.fillMethod = fillMethod;
     item.fillAmount = type == ImageType::Filled ? Mathf::Clamp01(fillAmount) : 1.0f;
     item.preserveAspect = preserveAspect;
+}
+
+ENGINE_REGISTER_TYPE(Image, "Engine.UI.") {
+    content::RegisterComponent<Image>(module, names).Base<MaskableGraphic>().Interface<ILayoutElement>();
 }
 
 } // namespace engine::ui

@@ -1,5 +1,7 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/content/RegisterComponent.h"
+#include "engine/types/RegisterType.h"
 #include "engine/ui/PointerEventData.h"
 
 #include <algorithm>
@@ -136,6 +138,10 @@ void InputField::OnPointerClick(PointerEventData& eventData) {
 void InputField::OnDisable() {
     Selectable::OnDisable();
     DeactivateInputField();
+}
+
+ENGINE_REGISTER_TYPE(InputField, "Engine.UI.") {
+    content::RegisterComponent<InputField>(module, names).Base<Selectable>();
 }
 
 } // namespace engine::ui

@@ -1,7 +1,9 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include "engine/content/RegisterComponent.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/types/RegisterType.h"
 #include "engine/ui/LayoutRebuilder.h"
 
 namespace engine::ui {
@@ -117,6 +119,10 @@ void LayoutGroup::OnDisable() {
     LayoutRebuilder::Unwatch(*this);
     tracker_.Clear();
     if (auto* rect = GetRectTransform()) LayoutRebuilder::MarkLayoutForRebuild(*rect);
+}
+
+ENGINE_REGISTER_TYPE(LayoutGroup, "Engine.UI.") {
+    content::RegisterComponent<LayoutGroup>(module, names).Base<Component>();
 }
 
 } // namespace engine::ui

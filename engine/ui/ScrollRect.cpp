@@ -1,8 +1,10 @@
 #include "engine/ui/ScrollRect.h"
 
+#include "engine/content/RegisterComponent.h"
 #include "engine/math/Mathf.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/types/RegisterType.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -233,6 +235,10 @@ void ScrollRect::SetNormalizedPosition(float value, int axis) {
         velocity_[axis] = 0.0f;
         UpdateBounds();
     }
+}
+
+ENGINE_REGISTER_TYPE(ScrollRect, "Engine.UI.") {
+    content::RegisterComponent<ScrollRect>(module, names).Base<Component>();
 }
 
 } // namespace engine::ui

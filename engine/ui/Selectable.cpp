@@ -1,6 +1,8 @@
 #include "engine/ui/Selectable.h"
 
+#include "engine/content/RegisterComponent.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/types/RegisterType.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace engine::ui {
@@ -17,6 +19,10 @@ void Selectable::OnPointerExit(PointerEventData&) { pointerInside_ = false; }
 void Selectable::OnDisable() {
     pointerInside_ = false;
     pointerDown_ = false;
+}
+
+ENGINE_REGISTER_TYPE(Selectable, "Engine.UI.") {
+    content::RegisterComponent<Selectable>(module, names).Base<Component>();
 }
 
 } // namespace engine::ui

@@ -1,7 +1,9 @@
 #include "engine/ui/Slider.h"
 
+#include "engine/content/RegisterComponent.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/types/RegisterType.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -130,6 +132,10 @@ void Slider::OnInitializePotentialDrag(PointerEventData& eventData) { eventData.
 void Slider::OnEnable() {
     value = ClampValue(value);
     UpdateVisuals();
+}
+
+ENGINE_REGISTER_TYPE(Slider, "Engine.UI.") {
+    content::RegisterComponent<Slider>(module, names).Base<Selectable>();
 }
 
 } // namespace engine::ui

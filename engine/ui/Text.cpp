@@ -1,6 +1,8 @@
 #include "engine/ui/Text.h"
 
+#include "engine/content/RegisterComponent.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/types/RegisterType.h"
 
 #include <algorithm>
 #include <cmath>
@@ -118,6 +120,10 @@ void Text::PopulateDrawItem(DrawItem& item) const {
     item.fontSize = fontSize;
     item.alignment = alignment;
     item.lineSpacing = lineSpacing;
+}
+
+ENGINE_REGISTER_TYPE(Text, "Engine.UI.") {
+    content::RegisterComponent<Text>(module, names).Base<MaskableGraphic>().Interface<ILayoutElement>();
 }
 
 } // namespace engine::ui

@@ -1,5 +1,7 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/content/RegisterComponent.h"
+#include "engine/types/RegisterType.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/ToggleGroup.h"
 
@@ -66,6 +68,10 @@ void Toggle::OnDisable() {
 
 void Toggle::OnDestroy() {
     if (ToggleGroup* owner = group.TryGet()) owner->UnregisterToggle(*this);
+}
+
+ENGINE_REGISTER_TYPE(Toggle, "Engine.UI.") {
+    content::RegisterComponent<Toggle>(module, names).Base<Selectable>().Operation("Press", &Toggle::Press);
 }
 
 } // namespace engine::ui

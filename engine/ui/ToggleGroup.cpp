@@ -1,6 +1,8 @@
 #include "engine/ui/ToggleGroup.h"
 
+#include "engine/content/RegisterComponent.h"
 #include "engine/core/Exceptions.h"
+#include "engine/types/RegisterType.h"
 #include "engine/ui/Toggle.h"
 
 #include <algorithm>
@@ -80,6 +82,10 @@ void ToggleGroup::EnsureValidState() {
         live.front()->SetIsOn(true);
         NotifyToggleOn(*live.front());
     }
+}
+
+ENGINE_REGISTER_TYPE(ToggleGroup, "Engine.UI.") {
+    content::RegisterComponent<ToggleGroup>(module, names).Base<Component>();
 }
 
 } // namespace engine::ui

@@ -1,8 +1,10 @@
 #include "engine/ui/VirtualizedScrollView.h"
 
 #include "engine/content/Instantiate.h"
+#include "engine/content/RegisterComponent.h"
 #include "engine/core/Exceptions.h"
 #include "engine/tween/Animate.h"
+#include "engine/types/RegisterType.h"
 
 #include <algorithm>
 #include <cmath>
@@ -312,6 +314,14 @@ void VirtualizedGridView::PlaceCell(CellViewsHolder& holder, float lineStart, fl
     rect->SetAnchoredPosition(
         {static_cast<float>(params.padding.left) + static_cast<float>(column) * (params.cellSize.x + params.cellSpacing),
          -lineStart});
+}
+
+ENGINE_REGISTER_TYPE(VirtualizedScrollView, "Engine.UI.") {
+    content::RegisterComponent<VirtualizedScrollView>(module, names).Base<Component>();
+}
+
+ENGINE_REGISTER_TYPE(VirtualizedGridView, "Engine.UI.") {
+    content::RegisterComponent<VirtualizedGridView>(module, names).Base<VirtualizedScrollView>();
 }
 
 } // namespace engine::ui

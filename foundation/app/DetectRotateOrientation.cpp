@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/log/Log.h"
 #include "engine/tasks/Awaitables.h"
+#include "engine/types/RegisterType.h"
 
 #include <chrono>
 #include <string>
@@ -46,6 +47,10 @@ engine::Task<void> DetectRotateOrientation::DetectOrientation() {
         co_await engine::Delay(std::chrono::milliseconds(100), engine::DelayType::DeltaTime,
                                engine::LoopTiming::Update, token);
     }
+}
+
+ENGINE_REGISTER_TYPE(DetectRotateOrientation, "Corvale.") {
+    module.Class<DetectRotateOrientation>(names).Base<engine::Component>().Factory();
 }
 
 } // namespace foundation

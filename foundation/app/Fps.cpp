@@ -4,6 +4,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/Screen.h"
 #include "engine/text/Format.h"
+#include "engine/types/RegisterType.h"
 
 namespace foundation {
 
@@ -36,6 +37,10 @@ void Fps::OnGUI() {
     const int size = h * 2 / 100;
     engine::Overlay::Label(engine::Rect(0.0f, 0.0f, static_cast<float>(w), static_cast<float>(size)), Text(deltaTime),
                            size, c, engine::TextAnchor::UpperLeft);
+}
+
+ENGINE_REGISTER_TYPE(Fps, "Corvale.") {
+    module.Class<Fps>(names).Base<engine::Component>().Factory();
 }
 
 } // namespace foundation

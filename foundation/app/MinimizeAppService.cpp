@@ -2,6 +2,7 @@
 
 #include "engine/app/ApplicationEvents.h"
 #include "engine/log/Log.h"
+#include "engine/types/RegisterType.h"
 
 #include <utility>
 
@@ -46,6 +47,10 @@ void MinimizeAppService::OnApplicationQuit() {
         engine::Log::Warning("MinimizeAppService: the player-data save was still running when the application quit.");
     }
     save.Forget();
+}
+
+ENGINE_REGISTER_TYPE(MinimizeAppService, "Corvale.") {
+    module.Class<MinimizeAppService>(names).Base<engine::Component>().Factory();
 }
 
 } // namespace foundation

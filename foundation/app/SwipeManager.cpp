@@ -1,8 +1,10 @@
 #include "foundation/app/SwipeManager.h"
 
+#include "engine/content/RegisterComponent.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Screen.h"
+#include "engine/types/RegisterType.h"
 
 #include <array>
 #include <utility>
@@ -175,5 +177,10 @@ bool SwipeManager::IsSwipingDownLeft() { return IsSwipingDirection(Swipe::DownLe
 bool SwipeManager::IsSwipingDownRight() { return IsSwipingDirection(Swipe::DownRight); }
 
 void SwipeManager::ResetShared() { State() = SharedState(); }
+
+// Scenes may carry it, so documents know its settings.
+ENGINE_REGISTER_TYPE(SwipeManager, "Corvale.") {
+    engine::content::RegisterComponent<SwipeManager>(module, names).Base<engine::Component>();
+}
 
 } // namespace foundation

@@ -1,8 +1,10 @@
 #include "foundation/assets/GameAssets.h"
 
 #include "engine/core/Exceptions.h"
+#include "engine/di/InjectableRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/text/Format.h"
+#include "engine/types/RegisterType.h"
 
 namespace foundation {
 
@@ -102,6 +104,11 @@ engine::Task<engine::Ref<engine::SceneObject>> GameAssets::InstantiateAsync(std:
                                                                             bool trackHandle) {
     auto store = store_;
     co_return co_await store->InstantiateAsync(std::move(key), position, rotation, parent, trackHandle);
+}
+
+ENGINE_REGISTER_TYPE(GameAssets, "Corvale.") {
+    module.Class<GameAssets>(names).Interface<IGameAssets>();
+    engine::di::Injectable<GameAssets>();
 }
 
 } // namespace foundation

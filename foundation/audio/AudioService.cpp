@@ -6,8 +6,10 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Exceptions.h"
+#include "engine/di/InjectableRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tasks/Awaitables.h"
+#include "engine/types/RegisterType.h"
 #include "foundation/assets/IGameAssets.h"
 #include "foundation/audio/SoundSetting.h"
 #include "foundation/di/UserDataLoadedSignal.h"
@@ -217,6 +219,12 @@ void AudioService::ReturnToPool(const engine::Ref<engine::AudioSource>& source) 
         // Someone else put it back already; nothing is held.
         logService->Exception(e);
     }
+}
+
+// Under its interfaces for the composition root.
+ENGINE_REGISTER_TYPE(AudioService, "Corvale.") {
+    module.Class<AudioService>(names).Interface<IAudioService, IInitializable, engine::di::IDisposable>();
+    engine::di::Injectable<AudioService>();
 }
 
 } // namespace foundation

@@ -3,6 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Exceptions.h"
 #include "engine/json/JsonFactory.h"
+#include "engine/types/RegisterType.h"
 
 #include <boost/json.hpp>
 
@@ -78,6 +79,10 @@ std::shared_ptr<VuskConfig> VuskConfig::Load(const engine::TypeRegistry& registr
         throw engine::InvalidOperationException(std::string(ResourcePath) + " not found");
     }
     return FromJson(engine::json::Parse(*text), registry);
+}
+
+ENGINE_REGISTER_TYPE(VuskConfig, "Corvale.") {
+    module.Class<VuskConfig>(names).Factory();
 }
 
 } // namespace foundation

@@ -1,5 +1,8 @@
 #include "foundation/di/ContainerAdapter.h"
 
+#include "engine/di/InjectableRegistry.h"
+#include "engine/types/RegisterType.h"
+
 namespace foundation {
 
 ContainerAdapter::ContainerAdapter(std::vector<std::shared_ptr<foundation::IInitializable>> initializables,
@@ -31,6 +34,13 @@ void ContainerAdapter::FixedTick() {
 
 void ContainerAdapter::Dispose() {
     SafeForEach(lateDisposables, [](foundation::ILateDisposable& item) { item.LateDispose(); });
+}
+
+ENGINE_REGISTER_TYPE(ContainerAdapter, "Corvale.") {
+    module.Class<ContainerAdapter>(names)
+        .Interface<engine::di::IStartable, engine::di::ITickable, engine::di::ILateTickable, engine::di::IFixedTickable,
+                   engine::di::IDisposable>();
+    engine::di::Injectable<ContainerAdapter>();
 }
 
 } // namespace foundation

@@ -1,6 +1,8 @@
 #include "foundation/di/ContainerWrapper.h"
 
 #include "engine/core/Exceptions.h"
+#include "engine/di/InjectableRegistry.h"
+#include "engine/types/RegisterType.h"
 #include "foundation/di/ContainerExtensions.h"
 
 namespace foundation {
@@ -28,6 +30,11 @@ void ContainerWrapper::Inject(engine::TypeKey type, void* object) {
 
 engine::SceneObject* ContainerWrapper::InstantiatePrefab(engine::SceneObject& prefab) {
     return ContainerExtensions::InstantiatePrefab(*container, prefab);
+}
+
+ENGINE_REGISTER_TYPE(ContainerWrapper, "Corvale.") {
+    module.Class<ContainerWrapper>(names).Interface<IDependencyContainer>();
+    engine::di::Injectable<ContainerWrapper>();
 }
 
 } // namespace foundation

@@ -4,8 +4,10 @@
 #include "engine/content/Instantiate.h"
 #include "engine/core/Exceptions.h"
 #include "engine/di/IObjectResolver.h"
+#include "engine/di/InjectableRegistry.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/types/RegisterType.h"
 #include "engine/types/TypeRegistry.h"
 #include "foundation/di/ContainerExtensions.h"
 
@@ -58,6 +60,11 @@ std::shared_ptr<void> PrefabInstantiator::InstantiateComponentInNewPrefabResourc
     }
     engine::Object::DestroyImmediate(object);
     throw engine::InvalidOperationException(name + " has no component " + component.Name() + ".");
+}
+
+ENGINE_REGISTER_TYPE(PrefabInstantiator, "Corvale.") {
+    module.Class<PrefabInstantiator>(names).Interface<IPrefabInstantiator>().Factory();
+    engine::di::Injectable<PrefabInstantiator>();
 }
 
 } // namespace foundation

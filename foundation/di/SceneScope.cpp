@@ -1,6 +1,7 @@
 #include "foundation/di/SceneScope.h"
 
 #include "engine/core/Exceptions.h"
+#include "engine/types/RegisterType.h"
 
 #include <algorithm>
 
@@ -46,6 +47,10 @@ std::shared_ptr<SceneScope> SceneScope::FindLoaded() {
         if (auto scope = entry.lock(); scope != nullptr && scope->IsLoaded()) return scope;
     }
     return nullptr;
+}
+
+ENGINE_REGISTER_TYPE(SceneScope, "Corvale.") {
+    module.Class<SceneScope>(names);
 }
 
 } // namespace foundation

@@ -1,7 +1,9 @@
 #include "foundation/log/LogService.h"
 
 #include "engine/core/Exceptions.h"
+#include "engine/di/InjectableRegistry.h"
 #include "engine/log/Log.h"
+#include "engine/types/RegisterType.h"
 
 #include <fmt/format.h>
 
@@ -59,5 +61,10 @@ void LogService::Warning(std::string_view logContent) { Log(logContent, LogLevel
 void LogService::Error(std::string_view logContent) { Log(logContent, LogLevel::ERROR); }
 
 void LogService::Exception(const std::exception& exception) { engine::Log::Exception(exception); }
+
+ENGINE_REGISTER_TYPE(LogService, "Corvale.") {
+    module.Class<LogService>(names).Interface<ILogService>().Factory();
+    engine::di::Injectable<LogService>();
+}
 
 } // namespace foundation

@@ -3,6 +3,7 @@
 #include "engine/content/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/types/RegisterType.h"
 #include "foundation/pool/ObjectPoolManager.h"
 
 #include <algorithm>
@@ -45,6 +46,10 @@ void ObjectPool::Recycle(engine::SceneObject& instance) {
 void ObjectPool::OnDestroy() {
     isDestroying = true;
     if (manager_ != nullptr) manager_->CleanUpDestroyedPool(*this);
+}
+
+ENGINE_REGISTER_TYPE(ObjectPool, "Corvale.") {
+    module.Class<ObjectPool>(names).Base<engine::Component>().Factory();
 }
 
 } // namespace foundation

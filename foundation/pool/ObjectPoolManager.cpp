@@ -3,8 +3,10 @@
 #include "engine/content/Instantiate.h"
 #include "engine/content/Prototype.h"
 #include "engine/core/Exceptions.h"
+#include "engine/di/InjectableRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/types/RegisterType.h"
 #include "foundation/extensions/ExtensionMethod.h"
 
 namespace foundation {
@@ -211,6 +213,11 @@ void ObjectPoolManager::CleanUpDestroyedPool(ObjectPool& pool) {
     CleanUpPooled(pool);
     Forget(pool.prefabKey_, &pool);
     pool.manager_ = nullptr;
+}
+
+ENGINE_REGISTER_TYPE(ObjectPoolManager, "Corvale.") {
+    module.Class<ObjectPoolManager>(names);
+    engine::di::Injectable<ObjectPoolManager>();
 }
 
 } // namespace foundation

@@ -1,5 +1,7 @@
 #include "foundation/pool/StartupPool.h"
 
+#include "engine/content/RegisterComponent.h"
+#include "engine/types/RegisterType.h"
 #include "foundation/pool/ObjectPoolExtensions.h"
 
 namespace foundation {
@@ -18,6 +20,10 @@ void StartupPool::CreateStartupPools() {
     for (const auto& model : startupPools) {
         ObjectPoolExtensions::CreatePool(model.prefab.TryGet(), model.size, nullptr);
     }
+}
+
+ENGINE_REGISTER_TYPE(StartupPool, "Corvale.") {
+    engine::content::RegisterComponent<StartupPool>(module, names).Base<engine::Component>();
 }
 
 } // namespace foundation

@@ -1,5 +1,8 @@
 #include "foundation/signals/SignalBus.h"
 
+#include "engine/di/InjectableRegistry.h"
+#include "engine/types/RegisterType.h"
+
 #include <functional>
 
 namespace foundation {
@@ -51,6 +54,11 @@ void SignalBus::LateDispose() {
     for (auto [key, handle] : subscriptions) handle.Dispose();
     subscriptions.Clear();
     isDisposed = true;
+}
+
+ENGINE_REGISTER_TYPE(SignalBus, "Corvale.") {
+    module.Class<SignalBus>(names).Interface<ILateDisposable>();
+    engine::di::Injectable<SignalBus>();
 }
 
 } // namespace foundation

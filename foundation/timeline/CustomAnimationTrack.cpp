@@ -1,5 +1,8 @@
 #include "foundation/timeline/CustomAnimationTrack.h"
 
+#include "engine/anim/TrackFamily.h"
+#include "engine/types/RegisterType.h"
+
 namespace foundation {
 
 void CustomAnimationMixerBehaviour::ProcessFrame(std::span<const engine::anim::ClipInput> inputs,
@@ -22,6 +25,10 @@ void CustomAnimationMixerBehaviour::ProcessFrame(std::span<const engine::anim::C
         }
         state->speed = behaviour->speed;
     }
+}
+
+ENGINE_REGISTER_TYPE(CustomAnimationTrack, "Corvale.") {
+    engine::anim::RegisterTrack<CustomAnimationTrack, CustomAnimationClip>(module, names);
 }
 
 } // namespace foundation

@@ -1,6 +1,8 @@
 #include "foundation/timeline/PlayableDirectorHelper.h"
 
+#include "engine/content/RegisterComponent.h"
 #include "engine/runtime/Time.h"
+#include "engine/types/RegisterType.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,6 +42,10 @@ void PlayableDirectorHelper::Update() {
         director->Evaluate();
     }
     onUpdate.Invoke(director->Time());
+}
+
+ENGINE_REGISTER_TYPE(PlayableDirectorHelper, "Corvale.") {
+    engine::content::RegisterComponent<PlayableDirectorHelper>(module, names).Base<engine::Component>();
 }
 
 } // namespace foundation

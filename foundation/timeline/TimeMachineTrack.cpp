@@ -1,7 +1,9 @@
 #include "foundation/timeline/TimeMachineTrack.h"
 
+#include "engine/anim/TrackFamily.h"
 #include "engine/log/Log.h"
 #include "engine/text/Format.h"
+#include "engine/types/RegisterType.h"
 
 namespace foundation {
 
@@ -70,6 +72,10 @@ void TimeMachineMixerBehaviour::ProcessFrame(std::span<const engine::anim::ClipI
             break;
         }
     }
+}
+
+ENGINE_REGISTER_TYPE(TimeMachineTrack, "Corvale.") {
+    engine::anim::RegisterTrack<TimeMachineTrack, TimeMachineClip>(module, names);
 }
 
 } // namespace foundation

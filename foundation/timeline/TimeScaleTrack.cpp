@@ -1,6 +1,8 @@
 #include "foundation/timeline/TimeScaleTrack.h"
 
+#include "engine/anim/TrackFamily.h"
 #include "engine/runtime/Time.h"
+#include "engine/types/RegisterType.h"
 
 namespace foundation {
 
@@ -10,6 +12,10 @@ void TimeScaleBehaviour::ProcessFrame(const engine::anim::ClipInput&, const engi
 
 void TimeScaleBehaviour::OnBehaviourPause(const engine::anim::ClipInput&, const engine::anim::FrameData&) {
     engine::Time::SetTimeScale(1.0f);
+}
+
+ENGINE_REGISTER_TYPE(TimeScaleTrack, "Corvale.") {
+    engine::anim::RegisterTrack<TimeScaleTrack, TimeScaleClip>(module, names);
 }
 
 } // namespace foundation

@@ -1,8 +1,10 @@
 #include "foundation/timeline/TimelineEventTrack.h"
 
+#include "engine/anim/TrackFamily.h"
 #include "engine/content/ComponentType.h"
 #include "engine/core/Exceptions.h"
 #include "engine/text/Ascii.h"
+#include "engine/types/RegisterType.h"
 #include "engine/types/TypeRegistry.h"
 
 namespace foundation {
@@ -79,6 +81,10 @@ std::unique_ptr<engine::anim::TrackMixer> TimelineEventTrack::CreateTrackMixer(e
         }
     }
     return std::make_unique<TimelineEventMixerBehaviour>();
+}
+
+ENGINE_REGISTER_TYPE(TimelineEventTrack, "Corvale.") {
+    engine::anim::RegisterTrack<TimelineEventTrack, TimelineEventClip>(module, names);
 }
 
 } // namespace foundation

@@ -1,5 +1,7 @@
 #include "foundation/timeline/UITextCounterTrack.h"
 
+#include "engine/anim/TrackFamily.h"
+#include "engine/types/RegisterType.h"
 #include "engine/ui/Text.h"
 #include "foundation/timeline/TextCounter.h"
 
@@ -12,6 +14,10 @@ void UITextCounterBehaviour::ProcessFrame(const engine::anim::ClipInput& input, 
     const double t = TextCounter::Progress(curveType, curve, input.localTime, input.duration, frame.deltaTime, true);
     text->SetText(TextCounter::Text(format, startValue, endValue, t, false));
     onUpdate.Invoke(static_cast<float>(TextCounter::Value(startValue, endValue, t)));
+}
+
+ENGINE_REGISTER_TYPE(UITextCounterTrack, "Corvale.") {
+    engine::anim::RegisterTrack<UITextCounterTrack, UITextCounterClip>(module, names);
 }
 
 } // namespace foundation

@@ -2,6 +2,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/math/Color.h"
+#include "engine/types/RegisterType.h"
 #include "foundation/userdata/PlayerDataType.h"
 
 #include <optional>
@@ -123,6 +124,10 @@ engine::Task<void> BaseHandleUserDataServices::SaveAll() {
     co_await SaveJsons(std::move(values));
     for (const std::string& key : keys) logService->LogWithColor("Saved " + key, kGreen);
     logService->LogWithColor("Saved all data", kGreen);
+}
+
+ENGINE_REGISTER_TYPE(BaseHandleUserDataServices, "Corvale.") {
+    module.Class<BaseHandleUserDataServices>(names).Interface<IHandleUserDataServices>();
 }
 
 } // namespace foundation

@@ -1,5 +1,6 @@
 #include "foundation/userdata/HandleLocalUserDataServices.h"
 
+#include "engine/types/RegisterType.h"
 #include "foundation/extensions/TupleExtensions.h"
 
 namespace foundation {
@@ -22,6 +23,10 @@ engine::Task<std::vector<std::string>> HandleLocalUserDataServices::LoadJsons(st
     texts.reserve(keys.size());
     for (const std::string& key : keys) texts.push_back(preferences_->GetString(key, ""));
     co_return texts;
+}
+
+ENGINE_REGISTER_TYPE(HandleLocalUserDataServices, "Corvale.") {
+    module.Class<HandleLocalUserDataServices>(names).Base<BaseHandleUserDataServices>();
 }
 
 } // namespace foundation

@@ -54,4 +54,10 @@ engine::TypeBuilder<T> RegisterLocalData(engine::TypeRegistry& registry, std::st
     return builder;
 }
 
+// The same in the module's own registration (engine/types/RegisterType.h).
+template <class T>
+engine::TypeBuilder<T> RegisterLocalData(engine::ModuleBuilder module, const engine::TypeNames& names) {
+    return RegisterLocalData<T>(module.Registry(), module.Name(), names.name, names.fullName);
+}
+
 } // namespace foundation

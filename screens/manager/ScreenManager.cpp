@@ -12,6 +12,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tasks/TaskCombinators.h"
+#include "engine/types/RegisterType.h"
 #include "engine/types/TypeRegistry.h"
 #include "foundation/assets/IGameAssets.h"
 #include "foundation/di/DIExtensions.h"
@@ -388,5 +389,11 @@ void ScreenManager::OpenQuitConfirmation() {
 }
 
 void ScreenManager::QuitApplication() { engine::Application::Quit(); }
+
+// Bound under these interfaces by ScreenManagerInstaller.
+ENGINE_REGISTER_TYPE(ScreenManager, "Corvale.") {
+    module.Class<ScreenManager>(names)
+        .Interface<IScreenManager, foundation::ITickable, foundation::IInitializable, engine::di::IDisposable>();
+}
 
 } // namespace screens

@@ -1,5 +1,8 @@
 #include "screens/presenters/NotificationPopupPresenter.h"
 
+#include "engine/types/RegisterType.h"
+#include "screens/views/PopupInfoAttribute.h"
+
 #include <utility>
 
 namespace screens {
@@ -85,6 +88,10 @@ void NotificationPopupPresenter::OkNoticeAction() {
     const auto model = Model;
     RunClosePath(model);
     if (model != nullptr) InvokeIfSet(model->OkNoticeAction);
+}
+
+ENGINE_REGISTER_TYPE(NotificationPopupPresenter, "Corvale.") {
+    module.Class<NotificationPopupPresenter>(names).Attribute(PopupInfoAttribute("UIPopupNotice", true, false, true));
 }
 
 } // namespace screens

@@ -1,6 +1,7 @@
 #include "screens/queue/BaseQueueAction.h"
 
 #include "engine/tasks/Awaitables.h"
+#include "engine/types/RegisterType.h"
 
 #include <chrono>
 #include <utility>
@@ -48,6 +49,10 @@ void BaseQueueAction::Dispose() {
     onStart_.Clear();
     onComplete_.Clear();
     onExecute_.Clear();
+}
+
+ENGINE_REGISTER_TYPE(BaseQueueAction, "Corvale.") {
+    module.Class<BaseQueueAction>(names).Interface<IGameQueueAction>();
 }
 
 } // namespace screens

@@ -1,6 +1,7 @@
 #include "screens/queue/GameQueueActionContext.h"
 
 #include "engine/core/Exceptions.h"
+#include "engine/types/RegisterType.h"
 
 namespace screens {
 
@@ -11,6 +12,10 @@ std::string GameQueueActionContext::GetCurrentLocation(const std::string& locati
         throw engine::InvalidOperationException("There is no active screen to queue the action at.");
     }
     return screen->ScreenId();
+}
+
+ENGINE_REGISTER_TYPE(GameQueueActionContext, "Corvale.") {
+    module.Class<GameQueueActionContext>(names);
 }
 
 } // namespace screens

@@ -1,6 +1,7 @@
 #include "screens/queue/GameQueueActionServices.h"
 
 #include "engine/tasks/Awaitables.h"
+#include "engine/types/RegisterType.h"
 #include "foundation/extensions/ListExtension.h"
 
 #include <algorithm>
@@ -118,6 +119,10 @@ void GameQueueActionServices::OnActionCompleted(const std::string& listLocation,
         running_.erase(found);
     }
     Dequeue(listLocation);
+}
+
+ENGINE_REGISTER_TYPE(GameQueueActionServices, "Corvale.") {
+    module.Class<GameQueueActionServices>(names).Interface<foundation::IInitializable>();
 }
 
 } // namespace screens

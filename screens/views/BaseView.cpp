@@ -1,8 +1,10 @@
 #include "screens/views/BaseView.h"
 
+#include "engine/content/RegisterComponent.h"
 #include "engine/log/Log.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/types/RegisterType.h"
 
 namespace screens {
 
@@ -59,5 +61,9 @@ void BaseView::Show() { UpdateAlpha(1.0f); }
 void BaseView::Hide() { UpdateAlpha(0.0f); }
 
 void BaseView::DestroySelf() { engine::Object::Destroy(GetSceneObject()); }
+
+ENGINE_REGISTER_TYPE(BaseView, "Corvale.") {
+    engine::content::RegisterComponent<BaseView>(module, names).Base<engine::Component>().Interface<IScreenView>();
+}
 
 } // namespace screens

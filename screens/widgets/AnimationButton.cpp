@@ -1,8 +1,10 @@
 #include "screens/widgets/AnimationButton.h"
 
+#include "engine/content/RegisterComponent.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/types/RegisterType.h"
 #include "engine/ui/Button.h"
 
 namespace screens {
@@ -57,6 +59,10 @@ void AnimationButton::Restore() {
 void AnimationButton::KillRunning() {
     if (running_ != nullptr && running_->IsActive()) running_->Kill();
     running_.reset();
+}
+
+ENGINE_REGISTER_TYPE(AnimationButton, "Corvale.") {
+    engine::content::RegisterComponent<AnimationButton>(module, names).Base<engine::Component>();
 }
 
 } // namespace screens

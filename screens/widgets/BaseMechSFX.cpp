@@ -1,6 +1,8 @@
 #include "screens/widgets/BaseMechSFX.h"
 
+#include "engine/content/RegisterComponent.h"
 #include "engine/log/Log.h"
+#include "engine/types/RegisterType.h"
 #include "foundation/audio/AudioService.h"
 
 namespace screens {
@@ -20,6 +22,10 @@ void BaseMechSFX::OnPlaySfx() {
     }
     // Before the composition root has made the service there is nothing to play through.
     if (auto* audio = foundation::AudioService::Instance()) audio->PlaySound(sfxName, false, 1.0f, 1.0f, false);
+}
+
+ENGINE_REGISTER_TYPE(BaseMechSFX, "Corvale.") {
+    engine::content::RegisterComponent<BaseMechSFX>(module, names).Base<engine::Component>();
 }
 
 } // namespace screens

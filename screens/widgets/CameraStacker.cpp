@@ -1,6 +1,8 @@
 #include "screens/widgets/CameraStacker.h"
 
+#include "engine/content/RegisterComponent.h"
 #include "engine/log/Log.h"
+#include "engine/types/RegisterType.h"
 
 #include <algorithm>
 #include <optional>
@@ -97,6 +99,10 @@ void CameraStacker::AddCameraStack(CameraStacker* stacker) {
 void CameraStacker::ApplyCameraStack() {
     // No renderer consumes camera stacks in this system.
     RequireBase();
+}
+
+ENGINE_REGISTER_TYPE(CameraStacker, "Corvale.") {
+    engine::content::RegisterComponent<CameraStacker>(module, names).Base<engine::Component>();
 }
 
 } // namespace screens

@@ -1,6 +1,8 @@
 #include "screens/widgets/FollowLayoutElementPreferredSize.h"
 
+#include "engine/content/RegisterComponent.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/types/RegisterType.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace screens {
@@ -27,6 +29,10 @@ float FollowLayoutElementPreferredSize::SourceSize(int axis) {
     const engine::ui::LayoutGroup& group = *target;
     const float preferred = axis == 0 ? group.PreferredWidth() : group.PreferredHeight();
     return Rect()->SizeDelta()[axis] + preferred - targetRectTransform->Rect().Size()[axis];
+}
+
+ENGINE_REGISTER_TYPE(FollowLayoutElementPreferredSize, "Corvale.") {
+    engine::content::RegisterComponent<FollowLayoutElementPreferredSize>(module, names).Base<LayoutSizeDriver>();
 }
 
 } // namespace screens

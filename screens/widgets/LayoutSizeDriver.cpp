@@ -3,6 +3,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/tasks/Awaitables.h"
+#include "engine/types/RegisterType.h"
 #include "engine/ui/LayoutRebuilder.h"
 
 namespace screens {
@@ -72,6 +73,10 @@ void LayoutSizeDriver::FitAxis(int axis, bool skipWhenMatching) {
     rect->SetSizeWithCurrentAnchors(axis == 0 ? engine::RectTransform::Axis::Horizontal
                                               : engine::RectTransform::Axis::Vertical,
                                     size);
+}
+
+ENGINE_REGISTER_TYPE(LayoutSizeDriver, "Corvale.") {
+    module.Class<LayoutSizeDriver>(names).Base<engine::Component>().Interface<engine::ui::ILayoutSelfController>();
 }
 
 } // namespace screens

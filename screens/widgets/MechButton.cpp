@@ -1,5 +1,7 @@
 #include "screens/widgets/MechButton.h"
 
+#include "engine/content/RegisterComponent.h"
+#include "engine/types/RegisterType.h"
 #include "engine/ui/Button.h"
 
 namespace screens {
@@ -41,6 +43,15 @@ void MechButton::SetActive(const Objects& objects, bool active) {
     for (const auto& object : objects) {
         if (auto* target = object.TryGet()) target->SetActive(active);
     }
+}
+
+ENGINE_REGISTER_TYPE(MechButton, "Corvale.") {
+    engine::content::RegisterComponent<MechButton>(module, names)
+        .Base<BaseMechSFX>()
+        .Operation("SetDefaultParticleActive", &MechButton::SetDefaultParticleActive)
+        .Operation("EnableAppearParticle", &MechButton::EnableAppearParticle)
+        .Operation("SetDisableAllFx", &MechButton::SetDisableAllFx)
+        .Operation("SetActiveHover", &MechButton::SetActiveHover);
 }
 
 } // namespace screens

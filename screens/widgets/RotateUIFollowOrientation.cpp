@@ -1,8 +1,10 @@
 #include "screens/widgets/RotateUIFollowOrientation.h"
 
+#include "engine/content/RegisterComponent.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/types/RegisterType.h"
 
 namespace screens {
 
@@ -58,6 +60,10 @@ void RotateUIFollowOrientation::OnOrientation(engine::DeviceOrientation orientat
         engine::tween::TweenLocalRotation(t, {NonNegative(euler.x), NonNegative(euler.y), z}, kRotateDuration,
                                           engine::tween::RotationPath::Shortest);
     }
+}
+
+ENGINE_REGISTER_TYPE(RotateUIFollowOrientation, "Corvale.") {
+    engine::content::RegisterComponent<RotateUIFollowOrientation>(module, names).Base<engine::Component>();
 }
 
 } // namespace screens

@@ -1,8 +1,10 @@
 #include "screens/widgets/SafeArea.h"
 
+#include "engine/content/RegisterComponent.h"
 #include "engine/log/Log.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Screen.h"
+#include "engine/types/RegisterType.h"
 
 namespace screens {
 
@@ -36,6 +38,10 @@ void SafeArea::ApplySafeArea(engine::Rect r) {
     }
     panel->SetAnchorMin({r.x / width, r.y / height});
     panel->SetAnchorMax({(r.x + r.width) / width, (r.y + r.height) / height});
+}
+
+ENGINE_REGISTER_TYPE(SafeArea, "Corvale.") {
+    engine::content::RegisterComponent<SafeArea>(module, names).Base<engine::Component>();
 }
 
 } // namespace screens

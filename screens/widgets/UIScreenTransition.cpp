@@ -1,6 +1,8 @@
 #include "screens/widgets/UIScreenTransition.h"
 
+#include "engine/content/RegisterComponent.h"
 #include "engine/log/Log.h"
+#include "engine/types/RegisterType.h"
 
 #include <string>
 #include <utility>
@@ -64,6 +66,10 @@ void UIScreenTransition::OnDestroy() {
             pending.TrySetCanceled();
         }
     }
+}
+
+ENGINE_REGISTER_TYPE(UIScreenTransition, "Corvale.") {
+    engine::content::RegisterComponent<UIScreenTransition>(module, names).Base<engine::Component>();
 }
 
 } // namespace screens
