@@ -19,7 +19,8 @@ constexpr ArgumentKind KindOf() {
     using D = std::remove_cvref_t<P>;
     if constexpr (std::is_same_v<D, bool>) {
         return ArgumentKind::Bool;
-    } else if constexpr (std::is_integral_v<D>) {
+    } else if constexpr (std::is_integral_v<D> || std::is_enum_v<D>) {
+        // An enumeration takes its integer value, as documents and markers write it.
         return ArgumentKind::Int;
     } else if constexpr (std::is_floating_point_v<D>) {
         return ArgumentKind::Float;
@@ -27,7 +28,7 @@ constexpr ArgumentKind KindOf() {
         return ArgumentKind::String;
     } else {
         static_assert(std::is_pointer_v<D> && std::is_polymorphic_v<std::remove_pointer_t<D>>,
-                      "a bindable operation takes nothing, a number, a bool, a string or a pointer to an object");
+                      "a bindable operation takes nothing, a number, an enumeration, a bool, a string or a pointer to an object");
         return ArgumentKind::Object;
     }
 }
@@ -37,7 +38,7 @@ decltype(auto) ArgumentValue(const Argument& argument) {
     using D = std::remove_cvref_t<P>;
     if constexpr (std::is_same_v<D, bool>) {
         return argument.boolValue;
-    } else if constexpr (std::is_integral_v<D>) {
+    } else if constexpr (std::is_integral_v<D> || std::is_enum_v<D>) {
         return static_cast<D>(argument.intValue);
     } else if constexpr (std::is_floating_point_v<D>) {
         return static_cast<D>(argument.floatValue);

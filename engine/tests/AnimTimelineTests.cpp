@@ -153,6 +153,47 @@ TEST_F(AnimTimelineTest, AMarkerCallsTheBoundComponentsOperationOnceWhenPassed) 
     EXPECT_EQ(Calls()[1].what, "Scale(2.500000)");
 }
 
+// A dial whose bindable operation takes an enumeration.
+class Dial : public Component {
+public:
+    Mode mode = Mode::Idle;
+    void SetMode(Mode value) { mode = value; }
+
+    BOOST_DESCRIBE_CLASS(Dial, (Component), (mode), (), ())
+};
+
+void RegisterDial() {
+    content::RegisterComponent<Dial>(TypeRegistry::Global().Module("contenttest"), "Dial", "Test.Dial")
+        .Base<Component>()
+        .Operation("SetMode", &Dial::SetMode);
+}
+
+TEST_F(AnimTimelineTest, AMarkerPassesItsIntegerArgumentToAnOperationTakingAnEnumeration) {
+    RegisterDial();
+    auto* director = MakeDirector(R"({"duration": 1, "tracks": [{"type": "SignalTrack", "name": "S",
+        "markers": [{"time": 0.5, "name": "Run", "operation": "SetMode", "argument": "1"}]}]})",
+                                  DirectorWrapMode::Hold);
+    auto* dial = SceneObject::Create("Dial")->AddComponent<Dial>();
+    director->SetGenericBinding(director->PlayableAsset()->FindTrack("S"), dial->GetSceneObject());
+    director->Play();
+    scene.rt.StepFrames(1, kFrame);
+    EXPECT_EQ(dial->mode, Mode::Idle);
+    scene.rt.StepFrames(2, kFrame);
+    EXPECT_EQ(dial->mode, Mode::Running);
+}
+
+TEST_F(AnimTimelineTest, ADocumentBindsAnIntegerArgumentToAnOperationTakingAnEnumeration) {
+    RegisterDial();
+    const auto prototype = content::LoadDocumentText(R"({"name": "Panel", "components": [
+        {"type": "Dial", "fields": {"mode": "Running"}},
+        {"type": "Controller", "fields": {"onNext": {"calls": [{"target": "#Dial", "operation": "SetMode", "argument": 0}]}}}]})",
+                                                     "Panel");
+    auto* dial = prototype.Root()->GetComponent<Dial>();
+    ASSERT_EQ(dial->mode, Mode::Running);
+    prototype.Root()->GetComponent<Controller>()->onNext.Invoke();
+    EXPECT_EQ(dial->mode, Mode::Idle);
+}
+
 TEST_F(AnimTimelineTest, AMarkerWithAnArgumentThatDoesNotReadCallsNothing) {
     auto* director = MakeDirector(R"({"duration": 1, "tracks": [{"type": "SignalTrack", "name": "S",
         "markers": [{"time": 0.5, "name": "Step", "operation": "OnNext", "argument": "1,5"}]}]})",
