@@ -6,7 +6,7 @@
 #include "engine/content/FieldContext.h"
 #include "engine/types/TypeRegistry.h"
 
-#include <boost/json.hpp>
+#include <boost/json/value.hpp>
 
 #include <functional>
 #include <memory>

@@ -5,7 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/types/TypeKey.h"
 
-#include <boost/json.hpp>
+#include <boost/json/value.hpp>
 
 #include <functional>
 #include <memory>

@@ -9,7 +9,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/types/Describe.h"
 
-#include <boost/json.hpp>
+#include <boost/json/value.hpp>
 
 #include <cmath>
 #include <limits>

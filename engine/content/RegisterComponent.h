@@ -50,8 +50,8 @@ decltype(auto) ArgumentValue(const Argument& argument) {
     }
 }
 
-// One field's accessors, as plain functions: a std::function made from a function pointer is one
-// instantiation for every field, where one made from each field's own lambda costs several.
+// One field's accessors, as plain functions: the std::functions of ComponentField are made from
+// their pointers out of line, where each field's own lambda would instantiate its own.
 template <class T, class D>
 void ReadField(Component& target, const boost::json::value& json, IFieldReadContext& context, const std::string& path) {
     codec::Read(json, static_cast<T&>(target).*D::pointer, context, path);
@@ -66,6 +66,20 @@ void CopyField(const Component& from, Component& to, const RemapTable& table) {
     value = static_cast<const T&>(from).*D::pointer;
     codec::Remap(value, table);
 }
+template <class T>
+std::shared_ptr<Component> MakeComponent() {
+    return std::make_shared<T>();
+}
+
+// What does not depend on the type, compiled once (RegisterComponent.cpp) rather than in every
+// class's registration.
+using FieldRead = void (*)(Component&, const boost::json::value&, IFieldReadContext&, const std::string&);
+using FieldWrite = boost::json::value (*)(const Component&, IFieldWriteContext&);
+using FieldCopy = void (*)(const Component&, Component&, const RemapTable&);
+std::shared_ptr<ComponentType> NewComponentType(TypeKey type);
+void AddField(ComponentType& type, const char* name, bool hasReferences, FieldRead read, FieldWrite write, FieldCopy copy);
+void SetFactory(ComponentType& type, std::shared_ptr<Component> (*make)());
+TypeAttribute ComponentAttributeOf(std::shared_ptr<ComponentType> type);
 
 } // namespace detail
 
@@ -144,23 +158,17 @@ template <class T>
 ComponentBuilder<T> RegisterComponent(ModuleBuilder module, std::string name, std::string fullName) {
     static_assert(std::is_base_of_v<Component, T>, "RegisterComponent<T>: T must be a component");
     static_assert(IsDescribedClass<T>, "RegisterComponent<T>: T needs a BOOST_DESCRIBE_CLASS description");
-    auto component = std::make_shared<ComponentType>(TypeKey::Of<T>());
+    auto component = detail::NewComponentType(TypeKey::Of<T>());
     ForEachMember<T>([&](auto descriptor) {
         using D = decltype(descriptor);
-        using F = FieldType<D>;
-        ComponentField field;
-        field.name = D::name;
-        field.hasReferences = codec::HasReferences<F>();
-        field.read = &detail::ReadField<T, D>;
-        field.write = &detail::WriteField<T, D>;
-        field.copy = &detail::CopyField<T, D>;
-        component->AddField(std::move(field));
+        detail::AddField(*component, D::name, codec::HasReferences<FieldType<D>>(), &detail::ReadField<T, D>,
+                         &detail::WriteField<T, D>, &detail::CopyField<T, D>);
     });
     auto type = module.Class<T>(std::move(name), std::move(fullName));
-    type.Attribute(ComponentAttribute{component});
+    type.AddAttribute(detail::ComponentAttributeOf(component));
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
         type.Factory();
-        component->SetFactory([] { return std::shared_ptr<Component>(std::make_shared<T>()); });
+        detail::SetFactory(*component, &detail::MakeComponent<T>);
     }
     return ComponentBuilder<T>(type, std::move(component));
 }

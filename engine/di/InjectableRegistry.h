@@ -19,7 +19,7 @@ struct InjectableType {
 
 // The types the container can build or inject by TypeKey: Instantiate(TypeKey), Register(TypeKey)
 // and Inject of an object through a base pointer look here. A type gets in through
-// Injectable<T>() (in its module's RegisterTypes) or by being registered with Register<T>. A type
+// Injectable<T>() (in its type registration) or by being registered with Register<T>. A type
 // that is missing here but has a TypeRegistry factory is still made, without injection.
 // Main thread only, like the container.
 class InjectableRegistry {

@@ -3,7 +3,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/types/Describe.h"
 
-#include <boost/json.hpp>
+#include <boost/json/value.hpp>
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,5 @@
 #include "engine/types/TypeRegistry.h"
+#include "engine/types/RegisterType.h"
 
 #include <gtest/gtest.h>
 
@@ -320,6 +321,28 @@ TEST(TypeRegistryUpcastTests, VirtualAndMultipleInheritanceKeepTheRightSubobject
     EXPECT_EQ(registry.Upcast<IExtra>(object, key).get(), static_cast<IExtra*>(exact));
     EXPECT_EQ(registry.Upcast<IRoot>(object, key).get(), static_cast<IRoot*>(exact));
     EXPECT_EQ(object.use_count(), 1);
+}
+
+// Classes registering themselves as the code base's classes do, beside their definitions.
+namespace beside {
+class Gauge {};
+class Meter {};
+ENGINE_REGISTER_TYPE(Gauge, "Game.") { module.Class<Gauge>(names).Factory(); }
+ENGINE_REGISTER_TYPE_AS(Meter, "Meter`1", "Game.Tools.Meter`1") { module.Class<Meter>(names); }
+} // namespace beside
+
+TEST(TypeRegistryBesideTests, AClassRegistrationSpellsItsNamesOnceAndTheListFixesTheOrder) {
+    TypeRegistry registry;
+    auto module = registry.Module("game");
+    beside::RegisterMeter(module);
+    beside::RegisterGauge(module);
+    const auto& types = registry.TypesOf("game");
+    ASSERT_EQ(types.size(), 2u);
+    EXPECT_EQ(types[0]->Name(), "Meter`1");
+    EXPECT_EQ(types[0]->FullName(), "Game.Tools.Meter`1");
+    EXPECT_EQ(types[1]->Name(), "Gauge");
+    EXPECT_EQ(types[1]->FullName(), "Game.Gauge");
+    EXPECT_TRUE(types[1]->HasFactory());
 }
 
 TEST(TypeRegistryGlobalTests, GlobalRegistryResetsForTests) {

@@ -31,6 +31,9 @@ class TypeBuilder;
 //             .Base<SettingsBase>().Interface<ISaveable>().Factory();
 //     }
 //
+// In the code base each class registers itself beside its definition and the module's function
+// is the ordered list of those registrations (engine/types/RegisterType.h).
+//
 // Registration happens on one thread at start-up; afterwards the registry is only read, which is
 // safe from any thread.
 class TypeRegistry {
@@ -226,6 +229,11 @@ public:
     TypeBuilder& Attribute(A value) {
         info_->attributes_.push_back(TypeAttribute{TypeKey::Of<A>(), std::make_shared<const A>(std::move(value)),
                                                    IsInheritedAttribute<A>()});
+        return *this;
+    }
+    // An attribute already made (out of line, where a registration should not instantiate it).
+    TypeBuilder& AddAttribute(TypeAttribute attribute) {
+        info_->attributes_.push_back(std::move(attribute));
         return *this;
     }
 
