@@ -9,7 +9,7 @@
 #include "datatables/reader/ICustomTypeConverter.h"
 #include "datatables/reader/InvalidDataException.h"
 
-#include "engine/log/LogCapture.h"
+#include "testkit/LogCapture.h"
 #include "engine/types/TypeRegistry.h"
 
 #include <boost/describe.hpp>
@@ -78,7 +78,7 @@ protected:
         table.DeserializeFromCsv(text).GetResult();
     }
 
-    engine::LogCapture log;
+    testkit::LogCapture log;
 };
 
 template <class Map>

@@ -3,7 +3,7 @@
 #include "datatables/tests/TableFolders.h"
 
 #include "engine/core/Exceptions.h"
-#include "engine/log/LogCapture.h"
+#include "testkit/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
-    engine::LogCapture log;
+    testkit::LogCapture log;
     PreProcessBlueprintMobile preProcess;
 };
 

@@ -1,7 +1,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/tasks/Cancellation.h"
-#include "engine/testing/TestRuntime.h"
+#include "testkit/TestRuntime.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::TestRuntime;
+using testkit::TestRuntime;
 
 struct Outcome {
     int frame = -1;
@@ -114,7 +114,7 @@ TEST(CancellationTests, RegistrationsRunOnceInOrderAndUnregisterOnDestruction) {
     auto throwing = source.Token().Register([] { throw FormatException("callback broke"); });
     auto last = source.Token().Register([&] { calls.push_back(3); });
     dropped.Dispose();
-    LogCapture log;
+    testkit::LogCapture log;
     source.Cancel();
     source.Cancel();
     EXPECT_EQ(calls, (std::vector<int>{1, 3}));

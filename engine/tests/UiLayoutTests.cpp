@@ -1,4 +1,4 @@
-#include "engine/tests/UiTestSupport.h"
+#include "testkit/UiTestSupport.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -13,6 +13,9 @@
 #include <vector>
 
 namespace engine::uitest {
+
+using testkit::UiTest;
+
 namespace {
 
 using ui::LayoutRebuilder;

@@ -1,5 +1,5 @@
 #include "engine/core/Exceptions.h"
-#include "engine/tests/UiTestSupport.h"
+#include "testkit/UiTestSupport.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -12,6 +12,9 @@
 #include <vector>
 
 namespace engine::uitest {
+
+using testkit::UiTest;
+
 namespace {
 
 using namespace engine::tween;

@@ -2,7 +2,7 @@
 #include "engine/app/ApplicationEvents.h"
 #include "engine/app/Overlay.h"
 #include "engine/di/LifetimeScope.h"
-#include "engine/log/LogCapture.h"
+#include "testkit/LogCapture.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Screen.h"

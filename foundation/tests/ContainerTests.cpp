@@ -1,6 +1,6 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Exceptions.h"
-#include "engine/log/LogCapture.h"
+#include "testkit/LogCapture.h"
 #include "foundation/app/ApplicationPauseSignal.h"
 #include "foundation/app/ApplicationQuitSignal.h"
 #include "foundation/app/UpdateTimeAfterFocusSignal.h"

@@ -3,7 +3,7 @@
 #include "engine/di/ContainerBuilder.h"
 #include "engine/di/InjectableRegistry.h"
 #include "engine/di/LifetimeScope.h"
-#include "engine/testing/TestRuntime.h"
+#include "testkit/TestRuntime.h"
 #include "engine/types/TypeRegistry.h"
 #include "foundation/FoundationTypes.h"
 #include "foundation/di/CorvaleInstaller.h"
@@ -50,7 +50,7 @@ protected:
         return builder.Build();
     }
 
-    engine::testing::TestRuntime runtime;
+    testkit::TestRuntime runtime;
     std::shared_ptr<platform::MemoryPreferenceStore> preferences = std::make_shared<platform::MemoryPreferenceStore>();
 };
 

@@ -2,13 +2,13 @@
 #include "foundation/extensions/StringExtension.h"
 #include "foundation/extensions/TimeUtils.h"
 
-#include "engine/log/LogCapture.h"
+#include "testkit/LogCapture.h"
 #include "engine/runtime/Clock.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/testing/LocaleScope.h"
-#include "engine/testing/TestRuntime.h"
+#include "testkit/LocaleScope.h"
+#include "testkit/TestRuntime.h"
 #include "foundation/extensions/ExtensionMethod.h"
 
 #include <gtest/gtest.h>
@@ -63,7 +63,7 @@ TEST(MD5UtilsTests, DigestsFileBytesAsUpperCaseHex) {
     int n = 0;
     for (const auto& [bytes, digest] : cases) {
         const std::string file = dir.Write("file" + std::to_string(n++), bytes);
-        engine::LogCapture capture;
+        testkit::LogCapture capture;
         EXPECT_EQ(MD5Utils::GetMD5HashFromFile(file), digest) << bytes.size() << " bytes";
         EXPECT_TRUE(capture.Entries().empty());
     }
@@ -73,7 +73,7 @@ TEST(MD5UtilsTests, UnreadableFileLogsAnExceptionAndGivesEmptyText) {
     TempDirectory dir;
     const std::string cases[] = {(dir.Path() / "missing.csv").string(), dir.Path().string()};
     for (const auto& path : cases) {
-        engine::LogCapture capture;
+        testkit::LogCapture capture;
         EXPECT_EQ(MD5Utils::GetMD5HashFromFile(path), "") << path;
         const auto entries = capture.Entries(engine::LogSeverity::Exception);
         ASSERT_EQ(entries.size(), 1u) << path;
@@ -123,15 +123,15 @@ void ExpectSnakeCaseTable() {
     }
 }
 
-class SnakeCaseTests : public engine::testing::LocaleTest {};
+class SnakeCaseTests : public testkit::LocaleTest {};
 
 TEST_P(SnakeCaseTests, ToSnakeCase) { ExpectSnakeCaseTable(); }
 
-INSTANTIATE_TEST_SUITE_P(Locales, SnakeCaseTests, ::testing::ValuesIn(engine::testing::kTestLocales),
-                         engine::testing::LocaleTestName());
+INSTANTIATE_TEST_SUITE_P(Locales, SnakeCaseTests, ::testing::ValuesIn(testkit::kTestLocales),
+                         testkit::LocaleTestName());
 
 TEST(ExtensionMethodTests, PathRunsFromTheRootWithoutALeadingSeparator) {
-    engine::testing::TestRuntime rt;
+    testkit::TestRuntime rt;
     engine::SceneManager scenes(rt.GetRuntime());
     auto* canvas = engine::SceneObject::Create("Canvas");
     auto* content = engine::SceneObject::Create("Content", canvas);

@@ -8,7 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneTypes.h"
 #include "engine/scene/Screen.h"
-#include "engine/testing/ScriptedTouches.h"
+#include "testkit/ScriptedTouches.h"
 #include "engine/types/TypeRegistry.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -251,7 +251,7 @@ TEST_F(AdapterTemplateTest, AGridClonedFromALiveInstanceMakesRecyclesAndBindsCel
     const std::string p = "p" + std::to_string(presenter->number);
     journal.clear();
     // The drag starts with the move past the threshold; the content follows the moves after it.
-    engine::testing::ScriptedTouches touches(runtime);
+    testkit::ScriptedTouches touches(runtime);
     touches.Press({540, 360});
     touches.MoveTo({540, 380});
     touches.MoveTo({540, 880});

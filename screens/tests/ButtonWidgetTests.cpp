@@ -9,7 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneTypes.h"
 #include "engine/scene/Screen.h"
-#include "engine/testing/ScriptedTouches.h"
+#include "testkit/ScriptedTouches.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/types/TypeRegistry.h"
 #include "engine/ui/Button.h"
@@ -153,7 +153,7 @@ TEST_F(ButtonWidgetTest, AButtonAtScale2SqueezesAndPopsToAbsoluteScalesAndIsRest
     engine::ui::Button* button = MakeButton("Ok", kCentre, 2.0f);
     auto* animation = button->GetSceneObject()->AddComponent<AnimationButton>();
     EXPECT_EQ(animation->InitialScale(), Vector3(2, 2, 2));
-    engine::testing::ScriptedTouches touches(runtime);
+    testkit::ScriptedTouches touches(runtime);
 
     touches.Press(kCentre);
     runtime.StepFrames(6);
@@ -196,7 +196,7 @@ TEST_F(ButtonWidgetTest, ANonInteractableButtonOrOneThatIgnoresAnimationKeepsIts
     plainAnimation->ignoreAnimate = true;
 
     for (const auto* animation : {lockedAnimation, plainAnimation}) EXPECT_TRUE(animation->IgnoreAnimate());
-    engine::testing::ScriptedTouches touches(runtime);
+    testkit::ScriptedTouches touches(runtime);
     touches.Press({300, 960});
     touches.Press({780, 960});
     runtime.StepFrames(3);
@@ -210,7 +210,7 @@ TEST_F(ButtonWidgetTest, ANonInteractableButtonOrOneThatIgnoresAnimationKeepsIts
 
 TEST_F(ButtonWidgetTest, FastTapsLeaveOneTweenRunning) {
     auto* animation = MakeButton("Ok", kCentre)->GetSceneObject()->AddComponent<AnimationButton>();
-    engine::testing::ScriptedTouches touches(runtime);
+    testkit::ScriptedTouches touches(runtime);
     for (int i = 0; i < 3; ++i) touches.TapAt(kCentre);
     EXPECT_EQ(ActiveTweens(), 1u);
     runtime.StepFrames(20);
@@ -221,7 +221,7 @@ TEST_F(ButtonWidgetTest, FastTapsLeaveOneTweenRunning) {
 TEST_F(ButtonWidgetTest, TheSqueezeRunsOnUnscaledTime) {
     auto* animation = MakeButton("Ok", kCentre)->GetSceneObject()->AddComponent<AnimationButton>();
     runtime.SetTimeScale(0.0f);
-    engine::testing::ScriptedTouches touches(runtime);
+    testkit::ScriptedTouches touches(runtime);
     touches.Press(kCentre);
     runtime.StepFrames(6);
     ExpectScale(animation, 0.92f);
@@ -233,7 +233,7 @@ TEST_F(ButtonWidgetTest, AMechButtonAlwaysClicksWithTheMenuSoundAndShowsItsPress
     EXPECT_EQ(mech->SfxName(), "btn_team_menu_select");
     EXPECT_EQ(mech->Btn(), mech->GetComponent<engine::ui::Button>());
 
-    engine::testing::ScriptedTouches(runtime).TapAt(kCentre);
+    testkit::ScriptedTouches(runtime).TapAt(kCentre);
     EXPECT_TRUE(mech->pressParticles[0]->ActiveSelf());
     EXPECT_EQ(Started(), std::vector<std::string>{"btn_team_menu_select"});
     EXPECT_FALSE(runtime.Log().Contains("missing sfx"));

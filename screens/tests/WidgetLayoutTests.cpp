@@ -1,4 +1,4 @@
-#include "engine/tests/UiTestSupport.h"
+#include "testkit/UiTestSupport.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -21,7 +21,7 @@ using engine::Vector2;
 using engine::ui::DrivenTransformProperties;
 using engine::ui::LayoutRebuilder;
 
-class WidgetLayoutTests : public engine::uitest::UiTest {
+class WidgetLayoutTests : public testkit::UiTest {
 protected:
     // A 20-point text (10 wide per character) sized by a TextLayoutElement on its object.
     TextLayoutElement* MakeTextElement(const std::string& content, Vector2 startSize, Vector2 min, Vector2 max,

@@ -1,8 +1,13 @@
-#include "engine/log/LogCapture.h"
+#include "testkit/LogCapture.h"
 
 #include <algorithm>
 
-namespace engine {
+namespace testkit {
+
+using engine::ILogSink;
+using engine::Log;
+using engine::LogEntry;
+using engine::LogSeverity;
 
 class LogCapture::Sink : public ILogSink {
 public:
@@ -62,4 +67,4 @@ void LogCapture::Clear() {
     sink_->entries.clear();
 }
 
-} // namespace engine
+} // namespace testkit

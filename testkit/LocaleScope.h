@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace engine::testing {
+namespace testkit {
 
 // Switches the C and the C++ global locale for one test and restores the classic one after.
 // Active() is false when the machine has no such locale (tests then skip that part).
@@ -68,4 +68,4 @@ struct LocaleTestName {
     }
 };
 
-} // namespace engine::testing
+} // namespace testkit

@@ -1,8 +1,11 @@
-#include "engine/testing/TestRuntime.h"
+#include "testkit/TestRuntime.h"
 
 #include <cmath>
 
-namespace engine::testing {
+namespace testkit {
+
+using engine::ManualClock;
+using engine::RuntimeOptions;
 
 namespace {
 std::chrono::nanoseconds ToNanoseconds(float seconds) {
@@ -58,4 +61,4 @@ bool TestRuntime::RunUntil(const std::function<bool()>& predicate, int maxFrames
     return predicate();
 }
 
-} // namespace engine::testing
+} // namespace testkit

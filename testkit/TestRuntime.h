@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/log/LogCapture.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Runtime.h"
+#include "testkit/LogCapture.h"
 
 #include <chrono>
 #include <functional>
 #include <memory>
 
-namespace engine::testing {
+namespace testkit {
 
 // A runtime on a ManualClock for tests: current (with its clock as engine::Clock) while it lives,
 // both restored afterwards, and the engine log captured. Frames are as long as the test says;
@@ -16,7 +16,7 @@ namespace engine::testing {
 class TestRuntime {
 public:
     // quietLog: keep captured log lines off stderr.
-    explicit TestRuntime(bool quietLog = true, RuntimeOptions options = {});
+    explicit TestRuntime(bool quietLog = true, engine::RuntimeOptions options = {});
     ~TestRuntime();
     TestRuntime(const TestRuntime&) = delete;
     TestRuntime& operator=(const TestRuntime&) = delete;
@@ -37,15 +37,15 @@ public:
     void SetUtcNow(std::chrono::system_clock::time_point now) { clock_->SetUtcNow(now); }
 
     engine::Runtime& GetRuntime() { return *runtime_; }
-    ManualClock& Clock() { return *clock_; }
+    engine::ManualClock& Clock() { return *clock_; }
     LogCapture& Log() { return log_; }
     int FrameCount() const { return runtime_->FrameCount(); }
 
 private:
     LogCapture log_;
-    std::shared_ptr<ManualClock> clock_;
-    std::shared_ptr<IClock> previousClock_;
+    std::shared_ptr<engine::ManualClock> clock_;
+    std::shared_ptr<engine::IClock> previousClock_;
     std::unique_ptr<engine::Runtime> runtime_;
 };
 
-} // namespace engine::testing
+} // namespace testkit

@@ -2,7 +2,7 @@
 
 #include "engine/math/Vector2.h"
 
-namespace engine::testing {
+namespace testkit {
 
 class TestRuntime;
 
@@ -13,23 +13,23 @@ public:
     explicit ScriptedTouches(TestRuntime& runtime, int fingerId = 0) : runtime_(runtime), fingerId_(fingerId) {}
 
     // Down in one frame, up in the next.
-    void TapAt(Vector2 position);
+    void TapAt(engine::Vector2 position);
     // Down at `from`, `frames` frames of even moves ending at `to`, then up at `to`.
-    void Drag(Vector2 from, Vector2 to, int frames);
+    void Drag(engine::Vector2 from, engine::Vector2 to, int frames);
     // A quick drag: `frames` moves (3 by default) from `from` by `delta`.
-    void Swipe(Vector2 from, Vector2 delta, int frames = 3) { Drag(from, from + delta, frames); }
+    void Swipe(engine::Vector2 from, engine::Vector2 delta, int frames = 3) { Drag(from, from + delta, frames); }
 
     // The parts, for scripts that do something between them.
-    void Press(Vector2 position);
-    void MoveTo(Vector2 position);
-    void Release(Vector2 position);
+    void Press(engine::Vector2 position);
+    void MoveTo(engine::Vector2 position);
+    void Release(engine::Vector2 position);
 
     // The same with the mouse's primary button instead of a finger.
-    void ClickAt(Vector2 position);
+    void ClickAt(engine::Vector2 position);
 
 private:
     TestRuntime& runtime_;
     int fingerId_;
 };
 
-} // namespace engine::testing
+} // namespace testkit

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace platform::testing {
+namespace testkit {
 
 // A fresh directory under the system's temporary directory, removed with everything in it.
 class TempDirectory {
@@ -30,4 +30,4 @@ private:
     std::filesystem::path path_;
 };
 
-} // namespace platform::testing
+} // namespace testkit

@@ -4,23 +4,23 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/testing/TestRuntime.h"
+#include "testkit/TestRuntime.h"
 
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
-namespace engine::scenetest {
+namespace testkit {
 
 // A test runtime with a scene manager on it, destroyed before the runtime.
 struct SceneFixture {
-    testing::TestRuntime rt;
-    SceneManager scenes{rt.GetRuntime()};
+    TestRuntime rt;
+    engine::SceneManager scenes{rt.GetRuntime()};
 };
 
 // Writes "label:Hook" for every hook it receives; optional actions run inside Update.
-class Recorder : public Component {
+class Recorder : public engine::Component {
 public:
     Recorder() = default;
     Recorder(std::string label, std::vector<std::string>* log) : label_(std::move(label)), log_(log) {}
@@ -56,4 +56,4 @@ private:
     std::vector<std::string>* log_ = nullptr;
 };
 
-} // namespace engine::scenetest
+} // namespace testkit

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace engine {
+namespace testkit {
 
 // Records what the engine log receives while it lives, for tests to read.
 class LogCapture {
@@ -19,13 +19,13 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    std::vector<LogEntry> Entries() const;
-    std::vector<LogEntry> Entries(LogSeverity severity) const;
+    std::vector<engine::LogEntry> Entries() const;
+    std::vector<engine::LogEntry> Entries(engine::LogSeverity severity) const;
     // Entries whose message contains text, at any severity.
     std::size_t Count(std::string_view text) const;
-    std::size_t Count(LogSeverity severity, std::string_view text) const;
+    std::size_t Count(engine::LogSeverity severity, std::string_view text) const;
     bool Contains(std::string_view text) const { return Count(text) > 0; }
-    bool Contains(LogSeverity severity, std::string_view text) const {
+    bool Contains(engine::LogSeverity severity, std::string_view text) const {
         return Count(severity, text) > 0;
     }
     void Clear();
@@ -36,4 +36,4 @@ private:
     bool quiet_;
 };
 
-} // namespace engine
+} // namespace testkit

@@ -1,10 +1,13 @@
-#include "engine/testing/ScriptedTouches.h"
+#include "testkit/ScriptedTouches.h"
 
-#include "engine/testing/TestRuntime.h"
+#include "testkit/TestRuntime.h"
 
 #include <algorithm>
 
-namespace engine::testing {
+namespace testkit {
+
+using engine::InputSystem;
+using engine::Vector2;
 
 void ScriptedTouches::Press(Vector2 position) {
     runtime_.GetRuntime().GetInput().QueueTouchDown(fingerId_, position);
@@ -44,4 +47,4 @@ void ScriptedTouches::ClickAt(Vector2 position) {
     runtime_.Step();
 }
 
-} // namespace engine::testing
+} // namespace testkit
