@@ -57,7 +57,7 @@ void RegisterTable(engine::ModuleBuilder& module, const char* name, const char* 
 
 class PipelineTests : public foundation::testing::FoundationFixture, protected testing::TableFolders {
 protected:
-    PipelineTests() : TableFolders("pipeline") {
+    PipelineTests() {
         RegisterTypes(engine::TypeRegistry::Global());
         auto module = engine::TypeRegistry::Global().Module("tests");
         RegisterTable<ItemsBlueprint>(module, "ItemsBlueprint", "Items");

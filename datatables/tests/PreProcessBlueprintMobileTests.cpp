@@ -18,7 +18,7 @@ namespace {
 
 class PreProcessBlueprintMobileTests : public ::testing::Test, protected testing::TableFolders {
 protected:
-    PreProcessBlueprintMobileTests() : TableFolders("preprocess") {}
+    PreProcessBlueprintMobileTests() {}
 
     std::string ReadData(const std::string& name) {
         std::ifstream in(root / "data" / name, std::ios::binary);

@@ -43,7 +43,7 @@ class PackedItemBlueprint : public GenericBlueprintReaderByRow<std::string, Ques
 
 class RemoteModeTests : public foundation::testing::FoundationFixture, protected testing::TableFolders {
 protected:
-    RemoteModeTests() : TableFolders("remote") {
+    RemoteModeTests() {
         Write("Resources/GameConfigs/VuskConfig.json",
               R"({"gameConfigs": [{"type": "BlueprintConfig", "data": {"isResourceMode": false,
                  "currentBlueprintVersion": "3", "fetchBlueprintUri": ")" +
