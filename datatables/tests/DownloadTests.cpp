@@ -9,7 +9,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
-#include "foundation/tests/FoundationFixture.h"
+#include "testkit/ProjectScopeFixture.h"
 #include "platform/paths/DataDirectory.h"
 
 #include <gtest/gtest.h>
@@ -28,12 +28,11 @@ namespace {
 
 using testing::DownloadTestServer;
 
-class DownloadTests : public foundation::testing::FoundationFixture, protected testing::TableFolders {
+class DownloadTests : public testkit::ProjectScopeFixture, protected testing::TableFolders {
 protected:
     DownloadTests() {
-        RegisterTypes(engine::TypeRegistry::Global());
         Write("Resources/GameConfigs/VuskConfig.json", R"({"gameConfigs": []})");
-        scope = BuildProject([](engine::di::ContainerBuilder& builder) { BlueprintsInstaller::RegisterBlueprints(builder); });
+        scope = BuildProject();
     }
     ~DownloadTests() override { scope.reset(); }
 

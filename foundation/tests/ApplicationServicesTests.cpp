@@ -15,7 +15,7 @@
 #include "foundation/app/MinimizeAppService.h"
 #include "foundation/app/UpdateTimeAfterFocusSignal.h"
 #include "foundation/signals/SignalBus.h"
-#include "foundation/tests/FoundationFixture.h"
+#include "testkit/ProjectScopeFixture.h"
 #include "foundation/userdata/IHandleUserDataServices.h"
 #include "foundation/userdata/ILocalData.h"
 #include "foundation/userdata/UserDataTypes.h"
@@ -42,7 +42,7 @@ struct AppProgress : ILocalData {
 
 // The project scope of the real composition root on a scene manager, with the root object the
 // runner gives it.
-class ApplicationServicesTests : public testing::FoundationFixture {
+class ApplicationServicesTests : public testkit::ProjectScopeFixture {
 protected:
     ApplicationServicesTests() {
         RegisterLocalData<AppProgress>(engine::TypeRegistry::Global(), "tests", "AppProgress", "Tests.AppProgress");
@@ -94,7 +94,7 @@ TEST_F(ApplicationServicesTests, RightAfterTheBuildBothServiceObjectsExistUnderT
 }
 
 // Container-only tests and tools build the project scope without a scene layer.
-class NoSceneLayerTests : public testing::FoundationFixture {};
+class NoSceneLayerTests : public testkit::ProjectScopeFixture {};
 
 TEST_F(NoSceneLayerTests, TheProjectScopeBuildsWithoutTheServiceObjectsAndSaysSo) {
     auto scope = BuildProject();

@@ -3,7 +3,8 @@
 #include "engine/core/Exceptions.h"
 #include "foundation/di/IDependencyContainer.h"
 #include "foundation/signals/SignalBusInstaller.h"
-#include "foundation/tests/FoundationFixture.h"
+#include "testkit/ProjectScopeFixture.h"
+#include "testkit/TestSceneScope.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +18,8 @@
 namespace foundation {
 namespace {
 
-using testing::FoundationFixture;
-using testing::TestSceneScope;
+using testkit::ProjectScopeFixture;
+using testkit::TestSceneScope;
 
 struct LevelStartedSignal {
     int level = 0;
@@ -51,7 +52,7 @@ public:
     int calls = 0;
 };
 
-class SignalBusTests : public FoundationFixture {
+class SignalBusTests : public ProjectScopeFixture {
 protected:
     SignalBusTests() {
         auto module = engine::TypeRegistry::Global().Module("test");

@@ -8,7 +8,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UiLoop.h"
 #include "foundation/di/ContainerWrapper.h"
-#include "foundation/tests/FoundationFixture.h"
+#include "testkit/ProjectScopeFixture.h"
 #include "screens/adapters/BaseUIItemPresenter.h"
 #include "screens/adapters/BasicGridAdapter.h"
 #include "screens/adapters/BasicListAdapter.h"
@@ -47,11 +47,10 @@ public:
 using List = BasicListAdapter<Item, ItemView, ItemPresenter>;
 using Grid = BasicGridAdapter<Item, ItemView, ItemPresenter>;
 
-class AdapterTest : public foundation::testing::FoundationFixture {
+class AdapterTest : public testkit::ProjectScopeFixture {
 protected:
     AdapterTest() {
         auto& registry = engine::TypeRegistry::Global();
-        engine::RegisterTypes(registry);
         engine::content::RegisterComponent<ItemView>(registry.Module("tests"), "ItemView", "Tests.ItemView")
             .Base<TViewComponent>();
         scope = BuildProject();

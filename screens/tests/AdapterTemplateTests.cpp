@@ -14,7 +14,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UiLoop.h"
 #include "foundation/di/ContainerWrapper.h"
-#include "foundation/tests/FoundationFixture.h"
+#include "testkit/ProjectScopeFixture.h"
 #include "screens/ScreenTypes.h"
 #include "screens/adapters/BaseUIItemPresenter.h"
 #include "screens/adapters/BasicGridAdapter.h"
@@ -130,12 +130,10 @@ constexpr const char* kLists = R"({
     ]
 })";
 
-class AdapterTemplateTest : public foundation::testing::FoundationFixture {
+class AdapterTemplateTest : public testkit::ProjectScopeFixture {
 protected:
     AdapterTemplateTest() {
         auto& registry = engine::TypeRegistry::Global();
-        engine::RegisterTypes(registry);
-        screens::RegisterTypes(registry);
         auto module = registry.Module("tests");
         using engine::content::RegisterComponent;
         RegisterComponent<LevelItemView>(module, "LevelItemView", "Tests.LevelItemView").Base<TViewComponent>();

@@ -19,7 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UiLoop.h"
-#include "foundation/tests/FoundationFixture.h"
+#include "testkit/ProjectScopeFixture.h"
 #include "screens/ScreenTypes.h"
 #include "screens/widgets/AnimationButton.h"
 #include "screens/widgets/MechButton.h"
@@ -68,11 +68,9 @@ constexpr const char* kMechButton = R"({
     ]
 })";
 
-class ButtonWidgetTest : public foundation::testing::FoundationFixture {
+class ButtonWidgetTest : public testkit::ProjectScopeFixture {
 protected:
     ButtonWidgetTest() {
-        engine::RegisterTypes(engine::TypeRegistry::Global());
-        screens::RegisterTypes(engine::TypeRegistry::Global());
         engine::AssetStore::ResetDefault();
         engine::AssetStore::Default()->SetRoot(Fixtures());
         engine::content::Documents::SetRoot(Fixtures());
