@@ -2,10 +2,11 @@
 
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Screen.h"
-#include "testkit/SceneTestSupport.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UiLoop.h"
+#include "testkit/GlobalsGuard.h"
+#include "testkit/SceneTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +14,9 @@
 
 namespace testkit {
 
-// A scene on a test runtime, with the screen and the UI's process state put back afterwards.
+// A scene on a test runtime, every process global reset before and put back afterwards.
 class UiTest : public ::testing::Test {
 protected:
-    UiTest() { engine::Screen::Reset(); }
 
     // A UI object under parent (a root without one).
     static engine::RectTransform* MakeRect(const std::string& name, engine::SceneObject* parent, engine::Vector2 anchorMin = {0.5f, 0.5f},
@@ -44,13 +44,7 @@ protected:
 
 private:
     // Destroyed after the scene, whose teardown still marks layouts.
-    struct Restore {
-        ~Restore() {
-            engine::ui::LayoutRebuilder::Reset();
-            engine::ui::UiLoop::Reset();
-            engine::Screen::Reset();
-        }
-    } restore_;
+    GlobalsGuard globals_;
 
 protected:
     SceneFixture fixture_;

@@ -49,11 +49,6 @@ protected:
         root = engine::SceneObject::Create("ProjectScope");
         runtime.SetUtcNow(std::chrono::sys_days{std::chrono::year{2025} / 3 / 30} + std::chrono::hours{0});
     }
-    ~ApplicationServicesTests() override {
-        engine::ApplicationEvents::Reset();
-        engine::Application::Reset();
-        engine::Screen::Reset();
-    }
 
     std::shared_ptr<engine::di::LifetimeScope> Build(
         const std::function<void(engine::di::ContainerBuilder&)>& configure = {}) {

@@ -46,10 +46,7 @@ protected:
         service = std::dynamic_pointer_cast<AudioService>(scope->Resolve<IAudioService>());
         bus = scope->Resolve<SignalBus>();
     }
-    ~AudioServiceTests() override {
-        scope->Dispose();
-        engine::AssetStore::ResetDefault();
-    }
+    ~AudioServiceTests() override { scope->Dispose(); }
 
     ObjectPool* Pool() const {
         engine::SceneObject* object = scenes.Find("ObjectPoolManager/[Pool] AudioSource");

@@ -288,10 +288,7 @@ protected:
         std::filesystem::create_directories(root_ / "Levels");
         std::ofstream(root_ / "Levels" / "First.json") << R"({"title": "Meadow", "moves": 12})";
     }
-    ~ContainerResourceTests() override {
-        engine::Resources::ResetRoot();
-        std::filesystem::remove_all(root_);
-    }
+    ~ContainerResourceTests() override { std::filesystem::remove_all(root_); }
     std::filesystem::path root_;
 };
 

@@ -65,12 +65,7 @@ protected:
         engine::AssetStore::ResetDefault();
         engine::AssetStore::Default()->SetRoot(root_);
     }
-    ~PrefabInstantiatorTests() override {
-        ObjectPoolManager::ResetInstance();
-        engine::AssetStore::ResetDefault();
-        engine::Resources::ResetRoot();
-        std::filesystem::remove_all(root_);
-    }
+    ~PrefabInstantiatorTests() override { std::filesystem::remove_all(root_); }
 
     std::shared_ptr<engine::di::LifetimeScope> Project() {
         return BuildProject([](engine::di::ContainerBuilder& builder) {

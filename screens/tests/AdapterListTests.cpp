@@ -61,11 +61,7 @@ protected:
         canvas->AddComponent<engine::RectTransform>();
         canvas->AddComponent<engine::ui::Canvas>();
     }
-    ~AdapterTest() override {
-        ItemPresenter::journal = nullptr;
-        engine::ui::LayoutRebuilder::Reset();
-        engine::ui::UiLoop::Reset();
-    }
+    ~AdapterTest() override { ItemPresenter::journal = nullptr; }
 
     static engine::RectTransform* Rect(const std::string& name, engine::SceneObject* parent, engine::Vector2 size) {
         auto* rect = engine::SceneObject::Create(name, parent)->AddComponent<engine::RectTransform>();

@@ -169,14 +169,6 @@ protected:
         return levels;
     }
 
-    // Destroyed after the scene, whose teardown still marks layouts.
-    struct Restore {
-        ~Restore() {
-            engine::ui::LayoutRebuilder::Reset();
-            engine::ui::UiLoop::Reset();
-            engine::Screen::Reset();
-        }
-    } restore_;
     engine::SceneManager scenes{runtime.GetRuntime()};
     std::shared_ptr<engine::di::LifetimeScope> scope;
     std::shared_ptr<foundation::IDependencyContainer> container;

@@ -83,12 +83,7 @@ protected:
         canvas->AddComponent<engine::ui::GraphicRaycaster>();
         canvas_ = canvas;
     }
-    ~ButtonWidgetTest() override {
-        scope->Dispose();
-        engine::ui::EventSystem::ResetCurrent();
-        engine::content::Documents::ResetRoot();
-        engine::AssetStore::ResetDefault();
-    }
+    ~ButtonWidgetTest() override { scope->Dispose(); }
 
     // A 200 x 100 button centred at a screen point, at the given scale.
     engine::ui::Button* MakeButton(const std::string& name, Vector2 centre, float scale = 1.0f) {
@@ -130,17 +125,6 @@ protected:
 
     static constexpr Vector2 kCentre{540, 960};
 
-private:
-    // Destroyed after the scene, whose teardown still marks layouts.
-    struct Restore {
-        ~Restore() {
-            engine::ui::LayoutRebuilder::Reset();
-            engine::ui::UiLoop::Reset();
-            engine::Screen::Reset();
-        }
-    } restore_;
-
-protected:
     engine::SceneManager scenes{runtime.GetRuntime()};
     engine::AudioSystem audio{runtime.GetRuntime()};
     std::shared_ptr<engine::di::LifetimeScope> scope;

@@ -124,10 +124,6 @@ protected:
         bus = scope->Resolve<foundation::SignalBus>();
         manager->Follow(*bus);
     }
-    ~NotificationPopupFixture() override {
-        engine::ui::EventSystem::ResetCurrent();
-        SceneDirector::CurrentSceneName.clear();
-    }
 
     // The popup as the manager makes it: one presenter, its view instantiated from the template.
     std::shared_ptr<NotificationPopupPresenter> MakePopup() {

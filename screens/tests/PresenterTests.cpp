@@ -131,7 +131,6 @@ protected:
         Record<PopupHiddenSignal>("popup hidden");
         Record<ScreenSelfDestroyedSignal>("self destroyed");
     }
-    ~PresenterTest() override { SceneDirector::CurrentSceneName.clear(); }
 
     template <class TSignal>
     void Record(std::string name) {

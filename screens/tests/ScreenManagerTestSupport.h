@@ -167,9 +167,6 @@ protected:
     ~ScreenManagerFixture() override {
         if (scene) scene->Unload();
         project->Dispose();
-        engine::ui::EventSystem::ResetCurrent();
-        engine::AssetStore::ResetDefault();
-        engine::content::Documents::ResetRoot();
     }
 
     static void UseContent(const std::filesystem::path& root) {

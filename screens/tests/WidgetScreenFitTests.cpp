@@ -24,9 +24,6 @@ using engine::Vector2;
 
 class WidgetScreenFitTests : public testkit::UiTest {
 protected:
-    WidgetScreenFitTests() { engine::Application::Reset(); }
-    ~WidgetScreenFitTests() override { engine::Application::Reset(); }
-
     // A panel under a canvas with a SafeArea woken after its settings are made.
     SafeArea* MakeSafeArea(bool conformX, bool conformY) {
         engine::RectTransform* rect = MakeRect("Panel", ObjectOf(MakeCanvas()), {0, 0}, {1, 1}, {0, 0});
