@@ -21,9 +21,9 @@ namespace testkit {
 // composition root, with the installers of the layers above the foundation handed in as the game
 // hands them in:
 //
-//   class HintServiceTests : public testkit::ProjectScopeFixture {};
-//   TEST_F(HintServiceTests, GivesTheFirstHintOfALevel) {
-//       auto hints = BuildProject()->Resolve<game::IHintService>();
+//   class LevelSignalTests : public testkit::ProjectScopeFixture {};
+//   TEST_F(LevelSignalTests, ReachesEverySubscriber) {
+//       auto bus = BuildProject()->Resolve<foundation::SignalBus>();
 class ProjectScopeFixture : public ::testing::Test {
 protected:
     ProjectScopeFixture();
