@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/broker/Subscriptions.h"
 #include "engine/core/Exceptions.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Ref.h"
@@ -11,7 +12,6 @@
 #include "foundation/signals/SignalBus.h"
 #include "screens/manager/ScreenHelper.h"
 #include "screens/presenters/IScreenPresenter.h"
-#include "screens/presenters/Subscriptions.h"
 #include "screens/signals/ScreenCloseSignal.h"
 #include "screens/signals/ScreenSelfDestroyedSignal.h"
 #include "screens/signals/ScreenShowSignal.h"
@@ -137,7 +137,7 @@ protected:
         signalBus_->Fire(signal);
     }
 
-    Subscriptions subscriptions;
+    engine::Subscriptions subscriptions;
 
 private:
     engine::Task<void> BindView() {
