@@ -12,18 +12,25 @@ namespace {
 class ReopenDuringCloseTest : public ScreenManagerFixture {
 protected:
     ReopenDuringCloseTest() { LoadScene(); }
+
+    // Starts the close, opens the screen again while its outro runs, and lets both end.
+    template <class T>
+    void ReopenDuringTheOutro(const std::shared_ptr<T>& presenter) {
+        journal.clear();
+        auto close = presenter->CloseViewAsync();
+        runtime.RunFor(0.05f);
+        ASSERT_FALSE(close.IsCompleted()) << "the outro must still be running";
+        auto reopen = manager->OpenScreen<T>();
+        Finish(reopen);
+        Finish(close);
+        runtime.StepFrames(2);
+    }
 };
 
 TEST_F(ReopenDuringCloseTest, TheLatestOpenWinsOverACloseStillInItsOutro) {
     auto home = Open<HomePresenter>();
-    journal.clear();
-    auto close = home->CloseViewAsync();
-    runtime.RunFor(0.05f);
-    ASSERT_FALSE(close.IsCompleted()) << "the outro must still be running";
-    auto reopen = manager->OpenScreen<HomePresenter>();
-    Finish(reopen);
-    Finish(close);
-    runtime.StepFrames(2);
+    ReopenDuringTheOutro(home);
+    if (HasFatalFailure()) return;
 
     EXPECT_EQ(home->GetScreenStatus(), ScreenStatus::Opened);
     EXPECT_EQ(Stack(), std::vector<std::shared_ptr<IScreenPresenter>>{home});
@@ -44,14 +51,8 @@ TEST_F(ReopenDuringCloseTest, TheLatestOpenWinsOverACloseStillInItsOutro) {
 TEST_F(ReopenDuringCloseTest, ThePopupsCloseStopsAfterItsOutroWhenItWasOpenedAgain) {
     auto home = Open<HomePresenter>();
     auto popup = Open<RewardPopupPresenter>();
-    journal.clear();
-    auto close = popup->CloseViewAsync();
-    runtime.RunFor(0.05f);
-    ASSERT_FALSE(close.IsCompleted()) << "the outro must still be running";
-    auto reopen = manager->OpenScreen<RewardPopupPresenter>();
-    Finish(reopen);
-    Finish(close);
-    runtime.StepFrames(2);
+    ReopenDuringTheOutro(popup);
+    if (HasFatalFailure()) return;
 
     EXPECT_EQ(popup->GetScreenStatus(), ScreenStatus::Opened);
     EXPECT_EQ(Stack(), (std::vector<std::shared_ptr<IScreenPresenter>>{home, popup}));
