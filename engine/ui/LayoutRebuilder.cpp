@@ -26,6 +26,20 @@ State& Get() {
     return state;
 }
 
+// Rectangles sit below the UI: they reach the layout through their hooks, set whenever this
+// rebuilder is linked in, so before any rectangle exists.
+[[maybe_unused]] const bool hooked = [] {
+    RectTransform::SetLayoutHooks({
+        .dimensionsChanged = [](RectTransform& rect) { LayoutRebuilder::OnDimensionsChanged(rect); },
+        .parentChanged =
+            [](RectTransform& rect, RectTransform* oldParent) {
+                if (oldParent != nullptr) LayoutRebuilder::MarkLayoutForRebuild(*oldParent);
+                LayoutRebuilder::MarkLayoutForRebuild(rect);
+            },
+    });
+    return true;
+}();
+
 template <class I>
 std::vector<I*> Enabled(const RectTransform& rect) {
     std::vector<I*> found;

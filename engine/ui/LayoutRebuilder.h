@@ -30,7 +30,7 @@ public:
 
     // The frame's pass; also callable by tools and tests.
     static void RunPass();
-    // Called by RectTransform after its size changed.
+    // The rectangles' dimensions-changed hook: marks its layout and those of its stretched children.
     static void OnDimensionsChanged(RectTransform& rect);
     // Enabled groups are watched for child list changes.
     static void Watch(LayoutGroup& group);
