@@ -12,7 +12,8 @@ class LayoutGroup;
 // (ILayoutController) parents first, the horizontal axis before the vertical one. Marked layouts
 // are rebuilt once per frame in the UI's late pass (see UiLoop), after the components' LateUpdate;
 // code that needs sizes at once calls ForceRebuildLayoutImmediate. Marks made while a rebuild runs
-// are ignored: the running rebuild covers them.
+// are ignored: the running rebuild covers them. A size change made while it runs is not covered
+// (the inputs were read before it): its layouts are marked when the rebuild ends, for the next pass.
 //
 // Marking happens on size changes of a rectangle, on enabling and disabling layout components and
 // graphics, on reparenting through RectTransform::SetParent, and for a group whose list of active
