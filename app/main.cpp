@@ -11,7 +11,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/SceneTypes.h"
+#include "engine/EngineTypes.h"
 #include "engine/types/TypeRegistry.h"
 #include "datatables/flow/BlueprintsInstaller.h"
 #include "datatables/flow/DataTablesTypes.h"

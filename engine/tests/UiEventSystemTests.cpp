@@ -1,6 +1,6 @@
 #include "engine/content/Document.h"
 #include "engine/content/Instantiate.h"
-#include "engine/scene/SceneTypes.h"
+#include "engine/EngineTypes.h"
 #include "engine/testing/ScriptedTouches.h"
 #include "engine/tests/UiTestSupport.h"
 #include "engine/types/TypeRegistry.h"

@@ -1,5 +1,5 @@
 // The virtualised scroll list and grid: cells only for what is in view, recycled and rebound.
-#include "engine/scene/SceneTypes.h"
+#include "engine/EngineTypes.h"
 #include "engine/testing/ScriptedTouches.h"
 #include "engine/tests/UiTestSupport.h"
 #include "engine/types/TypeRegistry.h"
