@@ -63,7 +63,7 @@ public:
 
     void SetViewParent(engine::Transform* parent) final {
         if (parent == nullptr) {
-            logger_->LogWithColor("is null", engine::Color(0, 1, 0, 1));
+            logger_->LogWithColor("is null", engine::Color{0, 1, 0, 1});
             return;
         }
         if (auto* view = view_.TryGet()) {

@@ -145,6 +145,18 @@ TEST_F(AdapterTest, InitBeforeTheViewIsReadyWaitsThenBindsTheVisibleModels) {
     EXPECT_THROW(list->GetPresenterAtIndex(7), engine::KeyNotFoundException);
 }
 
+TEST_F(AdapterTest, ModelsSetBeforeAwakeAreShownOnceTheListWakes) {
+    canvas->SetActive(false);
+    auto* list = Make<List>();
+    EXPECT_EQ(list->Models().Count(), 0);
+    list->Models().ResetItems(Items(3));
+    EXPECT_TRUE(journal.empty());
+    canvas->SetActive(true);
+    runtime.StepFrames(2);
+    EXPECT_EQ(list->Models().Count(), 3);
+    EXPECT_EQ(journal, (Journal{"p1 ready", "p1 bind 0", "p2 ready", "p2 bind 1", "p3 ready", "p3 bind 2"}));
+}
+
 TEST_F(AdapterTest, AShorterSecondInitDisposesTheOldPresentersAndBindsOnlyTheNewCount) {
     auto* list = Make<List>();
     list->InitItemAdapter(Items(20)).Forget();
