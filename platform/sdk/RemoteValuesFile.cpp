@@ -7,6 +7,8 @@
 
 #include <boost/json/serialize.hpp>
 
+#include <array>
+#include <charconv>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -17,6 +19,17 @@ namespace {
 
 void Refuse(std::string_view source, std::string_view reason) {
     engine::Log::Warning("RemoteValues: " + std::string(source) + ": " + std::string(reason) + "; no remote values");
+}
+
+// Numbers in their shortest invariant form ("0.5", never "5E-1"), as a server would send them.
+std::string ValueText(const boost::json::value& value) {
+    if (value.is_string()) return std::string(value.get_string());
+    if (value.is_double()) {
+        std::array<char, 32> buffer{};
+        const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value.get_double()).ptr;
+        return std::string(buffer.data(), end);
+    }
+    return boost::json::serialize(value);
 }
 
 } // namespace
@@ -61,8 +74,7 @@ RemoteValuesFile::Values RemoteValuesFile::Parse(std::string_view text, std::str
     }
     Values values;
     for (const auto& [key, value] : json.get_object()) {
-        values.emplace(std::string(key), value.is_string() ? std::string(value.get_string())
-                                                           : boost::json::serialize(value));
+        values.emplace(std::string(key), ValueText(value));
     }
     return values;
 }

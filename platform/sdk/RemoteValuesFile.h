@@ -10,7 +10,7 @@ namespace platform {
 
 // Remote values kept in a local JSON file: one object of key -> value. A string value is taken as
 // it is; numbers, booleans, null and nested values as their JSON text ("0.5", "true"), written
-// invariantly. The file is outside input: a missing, oversized, non-UTF-8 or malformed file, or one
+// invariantly (numbers in their shortest form). The file is outside input: a missing, oversized, non-UTF-8 or malformed file, or one
 // that is not an object, gives no values and one log line naming the file and the reason (never
 // its content).
 class RemoteValuesFile {
