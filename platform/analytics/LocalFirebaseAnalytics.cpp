@@ -1,6 +1,7 @@
 #include "platform/analytics/LocalFirebaseAnalytics.h"
 
 #include "engine/log/Log.h"
+#include "engine/text/Ascii.h"
 
 #include <array>
 #include <string_view>
@@ -18,10 +19,9 @@ std::optional<std::string> NameViolation(std::string_view what, const std::strin
     static constexpr std::array<std::string_view, 3> kReserved{"firebase_", "google_", "ga_"};
     if (name.empty()) return std::string(what) + " is empty";
     if (name.size() > kMaxNameLength) return std::string(what) + " is longer than 40 characters";
-    const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
-    if (!letter(name.front())) return std::string(what) + " does not start with a letter";
+    if (!engine::ascii::IsAlpha(name.front())) return std::string(what) + " does not start with a letter";
     for (const char c : name) {
-        if (!letter(c) && !(c >= '0' && c <= '9') && c != '_') return std::string(what) + " has characters other than letters, digits and _";
+        if (!engine::ascii::IsAlpha(c) && !engine::ascii::IsDigit(c) && c != '_') return std::string(what) + " has characters other than letters, digits and _";
     }
     for (const auto prefix : kReserved) {
         if (name.starts_with(prefix)) return std::string(what) + " has a reserved prefix";

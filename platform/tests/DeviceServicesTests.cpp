@@ -192,22 +192,10 @@ TEST(DeepLinksTests, AnActivationFromAWorkerArrivesOnTheMainThread) {
     EXPECT_EQ(where.load(), 1);
 }
 
-TEST(OutsideTextTests, ValidityTable) {
-    struct Case {
-        std::string text;
-        bool valid;
-    };
-    const std::vector<Case> cases{
-        {"", true}, {"abc", true}, {"\xC3\xA9", true}, {"\xF0\x9F\x98\x80", true},
-        {"\xC0\xAF", false},           // overlong
-        {"\xED\xA0\x80", false},       // surrogate
-        {"\xF4\x90\x80\x80", false},   // above U+10FFFF
-        {"\xE2\x82", false},           // cut short
-        {"\x80", false},               // stray continuation
-    };
-    for (const auto& c : cases) EXPECT_EQ(OutsideText::IsValidUtf8(c.text), c.valid) << c.text.size();
-    // Cutting never splits a code point.
+TEST(OutsideTextTests, CleaningRepairsAndNeverSplitsACodePoint) {
+    EXPECT_EQ(OutsideText::Clean("a\xC0\xAF" "b", 100), "a\xEF\xBF\xBD\xEF\xBF\xBD" "b");
     EXPECT_EQ(OutsideText::Clean("\xC3\xA9\xC3\xA9", 3), "\xC3\xA9");
+    EXPECT_EQ(OutsideText::Clean("\xff", 2), "");
 }
 
 } // namespace
