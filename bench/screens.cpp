@@ -7,7 +7,7 @@
 #include "engine/di/ContainerBuilder.h"
 #include "engine/di/InjectableRegistry.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/SceneTypes.h"
+#include "engine/EngineTypes.h"
 #include "testkit/TestRuntime.h"
 #include "engine/types/TypeRegistry.h"
 #include "foundation/FoundationTypes.h"

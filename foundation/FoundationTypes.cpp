@@ -7,6 +7,7 @@
 #include "foundation/app/ApplicationQuitSignal.h"
 #include "foundation/app/DetectRotateOrientation.h"
 #include "foundation/app/Fps.h"
+#include "foundation/app/GameInfoComponent.h"
 #include "foundation/app/MinimizeAppService.h"
 #include "foundation/app/SwipeManager.h"
 #include "foundation/app/UpdateTimeAfterFocusSignal.h"
@@ -87,6 +88,7 @@ void RegisterTypes(engine::TypeRegistry& registry) {
         .Base<engine::Component>()
         .Factory();
     module.Class<Fps>("Fps", "Corvale.Fps").Base<engine::Component>().Factory();
+    engine::content::RegisterComponent<GameInfoComponent>(module, "GameInfoComponent", "Corvale.GameInfoComponent").Base<engine::Component>();
     // Scenes may carry it, so documents know its settings.
     engine::content::RegisterComponent<SwipeManager>(module, "SwipeManager", "Corvale.SwipeManager")
         .Base<engine::Component>();

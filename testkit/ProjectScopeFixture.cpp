@@ -1,7 +1,7 @@
 #include "testkit/ProjectScopeFixture.h"
 
 #include "engine/di/InjectableRegistry.h"
-#include "engine/scene/SceneTypes.h"
+#include "engine/EngineTypes.h"
 #include "engine/types/TypeRegistry.h"
 #include "platform/paths/DataDirectory.h"
 #include "platform/prefs/PreferenceStore.h"

@@ -268,6 +268,18 @@ TEST_F(BlueprintReaderTests, BadCellAndAmbiguousColumnAreGeneralErrorsAndKeepEar
     }
 }
 
+TEST_F(BlueprintReaderTests, ASubTableErrorNamesItsTableAndMemberNotTheCompilersType) {
+    // The sub-table's class is a template nobody registers: its name comes from its owner.
+    DailyRewardBlueprint table;
+    try {
+        Read(table, "Day,PackImage,RewardId,RewardValue\n1,p,Coin,lots\n");
+        FAIL() << "no error";
+    } catch (const engine::Exception& e) {
+        EXPECT_EQ(e.Message(), "Game.Data.DailyRewardBlueprint.Rewards - RewardValue- The conversion cannot be "
+                               "performed.\n    Text: 'lots'\n    MemberType: int\n");
+    }
+}
+
 TEST_F(BlueprintReaderTests, DuplicateKeyStopsTheReadAndKeepsTheFirst) {
     DailyRewardBlueprint table;
     EXPECT_THROW(Read(table, "Day,PackImage,RewardId,RewardValue\n1,a,C,1\n1,b,C,1\n2,c,C,1\n"),

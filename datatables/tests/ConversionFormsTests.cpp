@@ -1,6 +1,6 @@
 #include "datatables/conversion/TypeConverterCache.h"
-#include "engine/core/Guid.h"
 #include "testkit/LocaleScope.h"
+#include "engine/text/Guid.h"
 #include "engine/time/DateTime.h"
 
 #include <boost/describe/enum.hpp>

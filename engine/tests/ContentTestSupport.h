@@ -7,7 +7,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Camera.h"
-#include "engine/scene/SceneTypes.h"
+#include "engine/EngineTypes.h"
 #include "engine/scene/Transform.h"
 #include "testkit/SceneTestSupport.h"
 #include "engine/types/TypeRegistry.h"

@@ -1,5 +1,5 @@
 #include "engine/core/Exceptions.h"
-#include "engine/input/Input.h"
+#include "engine/runtime/Input.h"
 #include "testkit/ScriptedTouches.h"
 #include "testkit/TestRuntime.h"
 

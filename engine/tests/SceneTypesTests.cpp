@@ -2,7 +2,7 @@
 
 #include "engine/scene/Camera.h"
 #include "engine/scene/RectTransform.h"
-#include "engine/scene/SceneTypes.h"
+#include "engine/EngineTypes.h"
 #include "engine/types/Describe.h"
 #include "engine/types/TypeRegistry.h"
 

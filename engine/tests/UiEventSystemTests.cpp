@@ -1,6 +1,6 @@
 #include "engine/content/Document.h"
 #include "engine/content/Instantiate.h"
-#include "engine/scene/SceneTypes.h"
+#include "engine/EngineTypes.h"
 #include "testkit/ScriptedTouches.h"
 #include "testkit/UiTestSupport.h"
 #include "engine/types/TypeRegistry.h"

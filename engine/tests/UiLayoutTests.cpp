@@ -156,9 +156,13 @@ TEST_F(UiLayoutTests, ContentSizeFitterTakesTheTextsPreferredSize) {
     EXPECT_EQ(LayoutRebuilder::PendingCount(), 1);
     // Rebuilt in the frame's late pass, not before.
     fixture_.rt.Step();
-    EXPECT_EQ(LayoutRebuilder::PendingCount(), 0);
     EXPECT_EQ(label->Rect().Size(), Vector2(80, 40));
     EXPECT_TRUE(ui::HasAny(fitter->Tracker().PropertiesOf(label), ui::DrivenTransformProperties::SizeDeltaY));
+    // The size it set is laid out once more, which changes nothing: settled.
+    EXPECT_EQ(LayoutRebuilder::PendingCount(), 1);
+    fixture_.rt.Step();
+    EXPECT_EQ(LayoutRebuilder::PendingCount(), 0);
+    EXPECT_EQ(label->Rect().Size(), Vector2(80, 40));
 }
 
 TEST_F(UiLayoutTests, AddingAChildOrResizingTheGroupRebuildsInTheNextFrame) {

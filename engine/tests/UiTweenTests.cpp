@@ -1,10 +1,10 @@
 #include "engine/core/Exceptions.h"
 #include "testkit/UiTestSupport.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/tween/UiTweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
 
 #include <gtest/gtest.h>
 

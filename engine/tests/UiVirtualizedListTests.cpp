@@ -1,5 +1,5 @@
 // The virtualised scroll list and grid: cells only for what is in view, recycled and rebound.
-#include "engine/scene/SceneTypes.h"
+#include "engine/EngineTypes.h"
 #include "testkit/ScriptedTouches.h"
 #include "testkit/UiTestSupport.h"
 #include "engine/types/TypeRegistry.h"

@@ -1,12 +1,12 @@
 // Toggles, sliders and input fields, driven through the event system by scripted touches.
 #include "testkit/ScriptedTouches.h"
-#include "engine/tween/SliderTweens.h"
 #include "testkit/UiTestSupport.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/SliderTweens.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"

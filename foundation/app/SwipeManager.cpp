@@ -1,6 +1,6 @@
 #include "foundation/app/SwipeManager.h"
 
-#include "engine/input/Input.h"
+#include "engine/runtime/Input.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Screen.h"
 

@@ -6,7 +6,7 @@
 #include "engine/audio/SoundManager.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/SceneTypes.h"
+#include "engine/EngineTypes.h"
 #include "foundation/assets/IGameAssets.h"
 #include "foundation/audio/AudioService.h"
 #include "foundation/audio/IAudioService.h"

@@ -8,7 +8,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/SceneTypes.h"
+#include "engine/EngineTypes.h"
 #include "engine/scene/Transform.h"
 #include "foundation/assets/IGameAssets.h"
 #include "foundation/di/ContainerExtensions.h"

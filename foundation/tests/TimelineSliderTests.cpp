@@ -3,7 +3,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/SceneTypes.h"
+#include "engine/EngineTypes.h"
 #include "testkit/TestRuntime.h"
 #include "engine/types/TypeRegistry.h"
 #include "engine/ui/Slider.h"

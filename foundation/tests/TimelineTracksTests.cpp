@@ -5,7 +5,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/SceneTypes.h"
+#include "engine/EngineTypes.h"
 #include "engine/scene/TextMesh.h"
 #include "engine/text/Format.h"
 #include "testkit/TestRuntime.h"

@@ -21,7 +21,8 @@ namespace foundation {
 // Every object loaded or first saved stays in userDataCache under its key, in insertion order,
 // and SaveAll writes what the cache holds at that moment (the template's user-data manager puts
 // its live objects there). A stored text that cannot be read does not block the profile: it is
-// logged, kept under "<key>.corrupt", and the class starts fresh.
+// logged, kept under the first free backup key ("<key>.corrupt", then "<key>.corrupt.1", ...; an
+// earlier backup is never overwritten), and the class starts fresh.
 class BaseHandleUserDataServices : public IHandleUserDataServices {
 public:
     using Cache = engine::Dictionary<std::string, std::shared_ptr<ILocalData>>;
@@ -53,6 +54,10 @@ protected:
     JsonSetting jsonSetting;
     std::shared_ptr<ILogService> logService;
     Cache userDataCache;
+
+private:
+    // The first backup key of `key` that holds nothing.
+    engine::Task<std::string> FreeBackupKey(std::string key);
 };
 
 } // namespace foundation

@@ -3,7 +3,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/SceneTypes.h"
+#include "engine/EngineTypes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UiLoop.h"
@@ -138,6 +138,18 @@ TEST_F(AdapterTest, InitBeforeTheViewIsReadyWaitsThenBindsTheVisibleModels) {
     EXPECT_EQ(list->GetPresenterAtIndex(2)->bound, 2);
     EXPECT_EQ(list->GetPresenterAtIndex(2)->View(), list->GetItemViewsHolderIfVisible(2)->Root()->GetComponentInChildren<ItemView>());
     EXPECT_THROW(list->GetPresenterAtIndex(7), engine::KeyNotFoundException);
+}
+
+TEST_F(AdapterTest, ModelsSetBeforeAwakeAreShownOnceTheListWakes) {
+    canvas->SetActive(false);
+    auto* list = Make<List>();
+    EXPECT_EQ(list->Models().Count(), 0);
+    list->Models().ResetItems(Items(3));
+    EXPECT_TRUE(journal.empty());
+    canvas->SetActive(true);
+    runtime.StepFrames(2);
+    EXPECT_EQ(list->Models().Count(), 3);
+    EXPECT_EQ(journal, (Journal{"p1 ready", "p1 bind 0", "p2 ready", "p2 bind 1", "p3 ready", "p3 bind 2"}));
 }
 
 TEST_F(AdapterTest, AShorterSecondInitDisposesTheOldPresentersAndBindsOnlyTheNewCount) {

@@ -7,7 +7,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/SceneTypes.h"
+#include "engine/EngineTypes.h"
 #include "engine/scene/Screen.h"
 #include "testkit/ScriptedTouches.h"
 #include "engine/tween/TweenManager.h"

@@ -2,7 +2,7 @@
 // layer that ends the build order owns this check.
 #include "engine/content/Document.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/SceneTypes.h"
+#include "engine/EngineTypes.h"
 #include "testkit/TestRuntime.h"
 #include "engine/types/TypeRegistry.h"
 #include "foundation/FoundationTypes.h"

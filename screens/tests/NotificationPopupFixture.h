@@ -8,7 +8,7 @@
 #include "engine/content/Instantiate.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/SceneTypes.h"
+#include "engine/EngineTypes.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/ui/EventSystem.h"
 #include "foundation/audio/IAudioService.h"

@@ -7,7 +7,7 @@
 #include "engine/content/RegisterComponent.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/SceneTypes.h"
+#include "engine/EngineTypes.h"
 #include "engine/scene/Transform.h"
 #include "engine/types/TypeRegistry.h"
 #include "engine/ui/EventSystem.h"

@@ -1,4 +1,4 @@
-#include "engine/input/Input.h"
+#include "engine/runtime/Input.h"
 
 #include "engine/core/Exceptions.h"
 #include "engine/runtime/Runtime.h"

@@ -1,4 +1,4 @@
-#include "engine/tween/UiTweens.h"
+#include "engine/ui/UiTweens.h"
 
 #include "engine/core/Exceptions.h"
 #include "engine/text/Format.h"

@@ -1,4 +1,4 @@
-#include "engine/tween/SliderTweens.h"
+#include "engine/ui/SliderTweens.h"
 
 #include "engine/tween/Animate.h"
 #include "engine/ui/Slider.h"

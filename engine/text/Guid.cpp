@@ -1,4 +1,4 @@
-#include "engine/core/Guid.h"
+#include "engine/text/Guid.h"
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/Random.h"
