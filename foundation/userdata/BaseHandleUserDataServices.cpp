@@ -47,6 +47,7 @@ std::string BaseHandleUserDataServices::KeyOf(engine::TypeKey type) const {
 
 engine::Task<std::vector<std::shared_ptr<ILocalData>>> BaseHandleUserDataServices::Load(
     std::vector<engine::TypeKey> types) {
+    const engine::CancellationToken life = lifespan.Token();
     std::vector<std::string> keys;
     keys.reserve(types.size());
     for (const engine::TypeKey& type : types) keys.push_back(KeyOf(type));
@@ -62,6 +63,7 @@ engine::Task<std::vector<std::shared_ptr<ILocalData>>> BaseHandleUserDataService
     }
     std::vector<std::string> texts;
     if (!readKeys.empty()) texts = co_await LoadJsons(readKeys);
+    life.ThrowIfCancellationRequested();
     if (texts.size() != readKeys.size()) {
         throw engine::InvalidOperationException("LoadJsons gave " + std::to_string(texts.size()) + " texts for " +
                                                 std::to_string(readKeys.size()) + " keys.");
@@ -93,8 +95,10 @@ engine::Task<std::vector<std::shared_ptr<ILocalData>>> BaseHandleUserDataService
         for (const std::size_t r : unreadable) {
             auto backupKey = FreeBackupKey(keys[reading[r]]);
             backups.emplace_back(co_await backupKey, texts[r]);
+            life.ThrowIfCancellationRequested();
         }
         co_await SaveJsons(std::move(backups));
+        life.ThrowIfCancellationRequested();
     }
 
     std::vector<std::shared_ptr<ILocalData>> result;
@@ -116,16 +120,19 @@ engine::Task<std::vector<std::shared_ptr<ILocalData>>> BaseHandleUserDataService
 
 engine::Task<std::string> BaseHandleUserDataServices::FreeBackupKey(std::string key) {
     // A stored backup is never empty (only texts that fail to read are kept), so an empty read is a free key.
+    const engine::CancellationToken life = lifespan.Token();
     for (int attempt = 0;; ++attempt) {
         std::string candidate = platform::CorruptBackupName(key, attempt);
         auto read = LoadJsons({candidate});
         const std::vector<std::string>& stored = co_await read;
+        life.ThrowIfCancellationRequested();
         if (stored.empty() || stored.front().empty()) co_return candidate;
     }
 }
 
 engine::Task<void> BaseHandleUserDataServices::Save(engine::TypeKey type, std::shared_ptr<ILocalData> data,
                                                     bool force) {
+    const engine::CancellationToken life = lifespan.Token();
     std::string key = KeyOf(type);
     userDataCache.TryAdd(key, data);
     if (!force) co_return;
@@ -133,12 +140,14 @@ engine::Task<void> BaseHandleUserDataServices::Save(engine::TypeKey type, std::s
     std::vector<Text> values;
     values.emplace_back(key, jsonSetting.SerializeObject(data.get()));
     co_await SaveJsons(std::move(values));
+    if (life.IsCancellationRequested()) co_return;
     logService->LogWithColor("Saved " + key, kGreen);
 }
 
 engine::Task<void> BaseHandleUserDataServices::SaveAll() {
     // Every text is made before the one write, so an object that cannot be converted means
     // nothing is written; the "Saved" lines follow the write, so they never claim a failed one.
+    const engine::CancellationToken life = lifespan.Token();
     std::vector<std::string> keys;
     std::vector<Text> values;
     keys.reserve(userDataCache.Count());
@@ -148,6 +157,7 @@ engine::Task<void> BaseHandleUserDataServices::SaveAll() {
         values.emplace_back(key, jsonSetting.SerializeObject(data.get()));
     }
     co_await SaveJsons(std::move(values));
+    if (life.IsCancellationRequested()) co_return;
     for (const std::string& key : keys) logService->LogWithColor("Saved " + key, kGreen);
     logService->LogWithColor("Saved all data", kGreen);
 }
