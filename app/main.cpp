@@ -29,6 +29,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,13 +63,7 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     return true;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    Options options;
-    if (!ParseOptions(argc, argv, options)) {
-        return 2;
-    }
+int Run(const Options& options) {
     constexpr std::chrono::nanoseconds kFrame{16'666'667};
 
     std::shared_ptr<engine::IClock> clock;
@@ -132,4 +127,22 @@ int main(int argc, char** argv) {
     project->Dispose();
     std::fflush(stdout);
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!ParseOptions(argc, argv, options)) {
+        return 2;
+    }
+    // A game that cannot start (its configuration asset, the data directory, the preference
+    // store) says why in one line and leaves every file as it was, instead of aborting.
+    try {
+        return Run(options);
+    } catch (const std::exception& failure) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "game: cannot start: %s\n", failure.what());
+        return 1;
+    }
 }

@@ -1,12 +1,9 @@
 #include "platform/prefs/SqlitePreferenceStore.h"
+#include "testkit/TempDirectory.h"
 
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
-#include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,21 +15,11 @@ constexpr std::size_t kValueSize = 4096;
 // A store in a fresh temporary directory, removed afterwards.
 class BenchStore {
 public:
-    BenchStore() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "game-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        directory_ = pattern;
-        store_ = std::make_unique<platform::SqlitePreferenceStore>(directory_ / "prefs.db");
-    }
-    ~BenchStore() {
-        store_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(directory_, ignored);
-    }
+    BenchStore() : store_(std::make_unique<platform::SqlitePreferenceStore>(directory_ / "prefs.db")) {}
     platform::SqlitePreferenceStore& Store() { return *store_; }
 
 private:
-    std::filesystem::path directory_;
+    testkit::TempDirectory directory_; // first: removed after the store is closed
     std::unique_ptr<platform::SqlitePreferenceStore> store_;
 };
 

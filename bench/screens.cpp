@@ -8,7 +8,7 @@
 #include "engine/di/InjectableRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/EngineTypes.h"
-#include "engine/testing/TestRuntime.h"
+#include "testkit/TestRuntime.h"
 #include "engine/types/TypeRegistry.h"
 #include "foundation/FoundationTypes.h"
 #include "foundation/di/CorvaleInstaller.h"
@@ -85,7 +85,7 @@ void BM_OpenAndCloseAPopupOverAScreen(benchmark::State& state) {
     engine::AssetStore::Default()->SetRoot(root);
     engine::content::Documents::SetRoot(root);
     {
-        engine::testing::TestRuntime runtime;
+        testkit::TestRuntime runtime;
         engine::SceneManager scenes(runtime.GetRuntime());
         engine::di::ContainerBuilder builder;
         foundation::CorvaleInstaller::UpperLayerInstallers upper;

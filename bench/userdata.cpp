@@ -2,16 +2,13 @@
 #include "foundation/userdata/HandleLocalUserDataServices.h"
 #include "foundation/userdata/UserDataTypes.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
+#include "testkit/TempDirectory.h"
 
 #include <benchmark/benchmark.h>
 #include <boost/describe/class.hpp>
 
-#include <stdlib.h>
-
-#include <filesystem>
 #include <map>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -94,16 +91,8 @@ void Fill(BenchFields& data, int seed) {
 class BenchProfile {
 public:
     BenchProfile() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "game-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        directory_ = pattern;
         types_ = RegisterAll(registry_, std::make_integer_sequence<int, kClasses>());
         store_ = std::make_shared<platform::SqlitePreferenceStore>(directory_ / "preferences.db");
-    }
-    ~BenchProfile() {
-        store_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(directory_, ignored);
     }
 
     std::unique_ptr<foundation::HandleLocalUserDataServices> NewServices() {
@@ -113,7 +102,7 @@ public:
     const std::vector<engine::TypeKey>& Types() const { return types_; }
 
 private:
-    std::filesystem::path directory_;
+    testkit::TempDirectory directory_; // first: removed after the store is closed
     engine::TypeRegistry registry_;
     std::vector<engine::TypeKey> types_;
     std::shared_ptr<platform::SqlitePreferenceStore> store_;

@@ -32,7 +32,8 @@ function(game_library name)
   endif()
 endfunction()
 
-# game_tests(<name> [DEPS ...]): <name>_tests from <folder>/tests/*.cpp, registered with CTest.
+# game_tests(<name> [DEPS ...]): <name>_tests from <folder>/tests/*.cpp, linked with the test kit,
+# registered with CTest.
 function(game_tests name)
   if(NOT GAME_BUILD_TESTS)
     return()
@@ -43,7 +44,12 @@ function(game_tests name)
     return()
   endif()
   add_executable(${name}_tests ${sources})
-  target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  # A folder of executables (app/) has no library of its own: its tests run what it builds.
+  if(TARGET ${name})
+    target_link_libraries(${name}_tests PRIVATE ${name})
+  endif()
+  target_include_directories(${name}_tests PRIVATE "${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${name}_tests PRIVATE testkit ${ARG_DEPS} GTest::gmock GTest::gtest_main)
   game_apply_options(${name}_tests)
   gtest_discover_tests(${name}_tests
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"

@@ -35,6 +35,7 @@ void RegisterUpdateTimeAfterFocusSignal(engine::ModuleBuilder& module);
 void RegisterMinimizeAppService(engine::ModuleBuilder& module);
 void RegisterDetectRotateOrientation(engine::ModuleBuilder& module);
 void RegisterFps(engine::ModuleBuilder& module);
+void RegisterGameInfoComponent(engine::ModuleBuilder& module);
 void RegisterSwipeManager(engine::ModuleBuilder& module);
 void RegisterPlayableDirectorHelper(engine::ModuleBuilder& module);
 void RegisterUITextCounterTrack(engine::ModuleBuilder& module);
@@ -79,6 +80,7 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterMinimizeAppService(module);
     RegisterDetectRotateOrientation(module);
     RegisterFps(module);
+    RegisterGameInfoComponent(module);
     RegisterSwipeManager(module);
     RegisterUserDataTypes(registry);
     // Timelines: the director helper and the track families.

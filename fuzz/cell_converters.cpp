@@ -2,8 +2,8 @@
 // engine's exceptions; anything else (a crash, UB, a hang, a foreign exception) is a finding.
 #include "datatables/conversion/CsvHelper.h"
 #include "engine/core/Exceptions.h"
-#include "engine/core/Guid.h"
 #include "engine/math/Vector3.h"
+#include "engine/text/Guid.h"
 #include "engine/time/DateTime.h"
 
 #include <boost/describe.hpp>

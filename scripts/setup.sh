@@ -13,7 +13,7 @@ packages=(
   libcsv-dev
   libcurl4-openssl-dev
   libzip-dev
-  clang
+  clang libclang-rt-14-dev
   locales
 )
 

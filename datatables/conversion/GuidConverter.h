@@ -1,7 +1,7 @@
 #pragma once
 
 #include "datatables/conversion/ITypeConverter.h"
-#include "engine/core/Guid.h"
+#include "engine/text/Guid.h"
 
 #include <optional>
 #include <string_view>

@@ -14,6 +14,12 @@ engine::Task<void> BlueprintDownloader::DownloadBlueprintAsync(std::string bluep
         logService->Exception(empty);
         throw empty;
     }
+    try {
+        HttpTransfer::CheckAddress(blueprintDownloadUrl);
+    } catch (const engine::ArgumentException& refused) {
+        logService->Exception(refused);
+        throw;
+    }
     std::exception_ptr failure;
     co_await engine::SwitchToThreadPool();
     try {

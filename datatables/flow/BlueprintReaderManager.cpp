@@ -41,6 +41,7 @@ BlueprintReaderManager::BlueprintReaderManager(
       blueprints(std::move(blueprints)) {}
 
 engine::Task<void> BlueprintReaderManager::LoadBlueprint() {
+    const engine::CancellationToken life = lifespan.Token();
     logService->Log("[BlueprintReader] Start loading", LogLevel::LOG);
     auto rawBlueprints = std::make_shared<const RawBlueprints>();
     if (blueprintConfig->IsResourceMode()) {
@@ -50,6 +51,7 @@ engine::Task<void> BlueprintReaderManager::LoadBlueprint() {
         try {
             rawBlueprints = co_await PrepareRemoteBlueprints();
         } catch (const std::exception& exception) {
+            life.ThrowIfCancellationRequested();
             logService->Exception(exception);
             failed = true;
         }
@@ -62,25 +64,37 @@ engine::Task<void> BlueprintReaderManager::LoadBlueprint() {
     try {
         co_await ReadAllBlueprint(rawBlueprints);
     } catch (const std::exception& exception) {
+        life.ThrowIfCancellationRequested();
         logService->Exception(exception);
     }
+    life.ThrowIfCancellationRequested();
     logService->Log("[BlueprintReader] All blueprint are loaded", LogLevel::LOG);
     signalBus->Fire<LoadBlueprintDataSucceedSignal>();
 }
 
 engine::Task<std::shared_ptr<const BlueprintReaderManager::RawBlueprints>>
 BlueprintReaderManager::PrepareRemoteBlueprints() {
+    const engine::CancellationToken life = lifespan.Token();
     std::shared_ptr<BlueprintInfoData> info =
         co_await fetchBlueprintInfo->GetBlueprintInfo(blueprintConfig->FetchBlueprintUri());
+    life.ThrowIfCancellationRequested();
     if (!info) throw engine::InvalidOperationException("The table server names no blueprint archive.");
-    if (!co_await IsCachedBlueprintUpToDate(info->Url, info->Hash)) co_await DownloadBlueprint(info->Url, info->Hash);
+    const bool upToDate = co_await IsCachedBlueprintUpToDate(info->Url, info->Hash);
+    life.ThrowIfCancellationRequested();
+    if (!upToDate) {
+        co_await DownloadBlueprint(info->Url, info->Hash);
+        life.ThrowIfCancellationRequested();
+    }
 
     std::error_code error;
     if (!std::filesystem::exists(blueprintConfig->BlueprintZipFilepath(), error)) {
         throw engine::InvalidOperationException("No blueprint archive at " + blueprintConfig->BlueprintZipFilepath() + ".");
     }
     co_await StoreInfo(info);
+    life.ThrowIfCancellationRequested();
 
+    // The unzip uses the manager on the worker.
+    const std::shared_ptr<BlueprintReaderManager> self = shared_from_this();
     co_await engine::SwitchToThreadPool();
     std::exception_ptr failure;
     std::shared_ptr<const RawBlueprints> raw;
@@ -90,6 +104,7 @@ BlueprintReaderManager::PrepareRemoteBlueprints() {
         failure = std::current_exception();
     }
     co_await engine::SwitchToMainThread();
+    life.ThrowIfCancellationRequested();
     if (failure) std::rethrow_exception(failure);
     co_return raw;
 }
@@ -97,7 +112,9 @@ BlueprintReaderManager::PrepareRemoteBlueprints() {
 engine::Task<void> BlueprintReaderManager::StoreInfo(std::shared_ptr<BlueprintInfoData> info) {
     // Into the store's own object when it has one: Save keeps a cached object, and the next SaveAll
     // writes that one, so a separate object would be overwritten by the old info.
+    const engine::CancellationToken life = lifespan.Token();
     std::shared_ptr<BlueprintInfoData> live = co_await handleUserDataServices->Load<BlueprintInfoData>();
+    life.ThrowIfCancellationRequested();
     if (live && live != info) {
         live->Hash = info->Hash;
         live->Url = info->Url;
@@ -106,7 +123,9 @@ engine::Task<void> BlueprintReaderManager::StoreInfo(std::shared_ptr<BlueprintIn
 }
 
 engine::Task<bool> BlueprintReaderManager::IsCachedBlueprintUpToDate(std::string url, std::string hash) {
+    const engine::CancellationToken life = lifespan.Token();
     std::shared_ptr<BlueprintInfoData> stored = co_await handleUserDataServices->Load<BlueprintInfoData>();
+    life.ThrowIfCancellationRequested();
     const std::string storedUrl = stored ? stored->Url : std::string();
     if (storedUrl != url) co_return false;
     // A fresh record has no hash, and an unreadable archive none either: neither is up to date.
@@ -114,19 +133,23 @@ engine::Task<bool> BlueprintReaderManager::IsCachedBlueprintUpToDate(std::string
 }
 
 engine::Task<void> BlueprintReaderManager::DownloadBlueprint(std::string blueprintDownloadLink, std::string hash) {
+    const engine::CancellationToken life = lifespan.Token();
     auto progress = std::make_shared<LoadBlueprintDataProgressSignal>(0.0f);
     signalBus->Fire(*progress);
     const std::string archive = blueprintConfig->BlueprintZipFilepath();
     const std::string download = archive + ".download";
-    HttpTransfer::Progress report = [this, progress](std::int64_t received, std::int64_t total) {
+    // Called on the worker, which may outlast the manager: it holds the bus, not the manager.
+    HttpTransfer::Progress report = [bus = signalBus, progress, life](std::int64_t received, std::int64_t total) {
+        if (life.IsCancellationRequested()) return;
         progress->SetPercent(static_cast<float>(static_cast<double>(received) / static_cast<double>(total)));
-        signalBus->Fire(*progress);
+        bus->Fire(*progress);
     };
     // Named before the await: temporaries inside a co_await expression are not safe with every compiler.
     engine::Task<void> transfer = blueprintDownloader->DownloadBlueprintAsync(blueprintDownloadLink, download, std::move(report));
     std::exception_ptr failure;
     try {
         co_await std::move(transfer);
+        life.ThrowIfCancellationRequested();
         const std::string downloaded = foundation::MD5Utils::GetMD5HashFromFile(download);
         if (hash.empty() || downloaded != hash) {
             throw engine::InvalidOperationException("The downloaded blueprint archive's MD5 " + downloaded +
@@ -205,6 +228,7 @@ BlueprintReaderManager::RawBlueprints BlueprintReaderManager::UnzipBlueprint() {
 }
 
 engine::Task<void> BlueprintReaderManager::ReadAllBlueprint(std::shared_ptr<const RawBlueprints> listRawBlueprints) {
+    const engine::CancellationToken life = lifespan.Token();
     const std::string zipFilepath = blueprintConfig->BlueprintZipFilepath();
     std::error_code error;
     if (!std::filesystem::exists(zipFilepath, error)) {
@@ -229,19 +253,30 @@ engine::Task<void> BlueprintReaderManager::ReadAllBlueprint(std::shared_ptr<cons
             if (!firstFailure) firstFailure = std::current_exception();
         }
     }
-    // The last table may have ended on a worker.
-    co_await engine::SwitchToMainThread();
+    // Every table's read ends on the main thread, so this resumes there.
+    life.ThrowIfCancellationRequested();
     if (firstFailure) std::rethrow_exception(firstFailure);
 }
 
 engine::Task<void> BlueprintReaderManager::ReadOnWorker(std::shared_ptr<IGenericBlueprintReader> blueprintReader,
                                                         std::shared_ptr<const RawBlueprints> listRawBlueprints) {
+    // The read uses the manager on the worker. It ends on the main thread, so the manager is never
+    // let go of (and destroyed) on a worker.
+    const std::shared_ptr<BlueprintReaderManager> self = shared_from_this();
     co_await engine::SwitchToThreadPool();
-    co_await OpenReadBlueprint(std::move(blueprintReader), std::move(listRawBlueprints));
+    std::exception_ptr failure;
+    try {
+        co_await OpenReadBlueprint(std::move(blueprintReader), std::move(listRawBlueprints));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    co_await engine::SwitchToMainThread();
+    if (failure) std::rethrow_exception(failure);
 }
 
 engine::Task<void> BlueprintReaderManager::OpenReadBlueprint(std::shared_ptr<IGenericBlueprintReader> blueprintReader,
                                                              std::shared_ptr<const RawBlueprints> listRawBlueprints) {
+    const engine::CancellationToken life = lifespan.Token();
     const engine::TypeRegistry& registry = engine::TypeRegistry::Global();
     const engine::TypeKey type = engine::TypeKey::OfInstance(*blueprintReader);
     const BlueprintReaderAttribute* attribute = registry.GetAttribute<BlueprintReaderAttribute>(type);
@@ -255,6 +290,7 @@ engine::Task<void> BlueprintReaderManager::OpenReadBlueprint(std::shared_ptr<IGe
     std::string rawCsv;
     if (blueprintConfig->IsResourceMode() || attribute->IsLoadFromResource) {
         rawCsv = co_await LoadFromResource(attribute->DataPath);
+        life.ThrowIfCancellationRequested();
     } else if (auto found = listRawBlueprints->find(attribute->DataPath + blueprintConfig->BlueprintFileType());
                found != listRawBlueprints->end()) {
         rawCsv = found->second;
@@ -262,6 +298,7 @@ engine::Task<void> BlueprintReaderManager::OpenReadBlueprint(std::shared_ptr<IGe
         logService->Warning("[BlueprintReader] Blueprint " + attribute->DataPath +
                             " is not exists at the local folder, try to load from resource folder");
         rawCsv = co_await LoadFromResource(attribute->DataPath);
+        life.ThrowIfCancellationRequested();
     }
 
     if (rawCsv.empty()) {
@@ -270,12 +307,15 @@ engine::Task<void> BlueprintReaderManager::OpenReadBlueprint(std::shared_ptr<IGe
         co_return;
     }
     co_await blueprintReader->DeserializeFromCsv(std::move(rawCsv));
+    life.ThrowIfCancellationRequested();
     FireReadProgress(true);
 }
 
 engine::Task<std::string> BlueprintReaderManager::LoadFromResource(std::string dataPath) {
     // The packed-resource loader is used on the main thread only.
+    const engine::CancellationToken life = lifespan.Token();
     co_await engine::SwitchToMainThread();
+    life.ThrowIfCancellationRequested();
     std::string text;
     try {
         const std::string path = blueprintConfig->ResourceBlueprintPath() + dataPath;

@@ -7,6 +7,8 @@
 #include "datatables/reader/IGenericBlueprintReader.h"
 
 #include "engine/di/Deps.h"
+#include "engine/di/EntryPoints.h"
+#include "engine/tasks/Lifespan.h"
 #include "engine/tasks/Task.h"
 #include "foundation/log/ILogService.h"
 #include "foundation/signals/SignalBus.h"
@@ -27,7 +29,12 @@ namespace datatables {
 // Remote mode first makes sure a current table archive is on the device (info request, cache check,
 // download, unzip). Any failure there is logged and every table is read from the packed resources,
 // so the success signal never fires without tables.
-class BlueprintReaderManager {
+//
+// Dispose ends a load: it stops at its next step on the main thread (or a worker's next table
+// step) and fails with OperationCanceledException, without the success signal. A worker reading
+// for it keeps it alive till the work is back on the main thread, where the last hold is let go.
+class BlueprintReaderManager : public engine::di::IDisposable,
+                               public std::enable_shared_from_this<BlueprintReaderManager> {
 public:
     // The archive's table texts by file name; empty when reading from the packed resources.
     using RawBlueprints = std::unordered_map<std::string, std::string>;
@@ -43,7 +50,7 @@ public:
                            std::shared_ptr<FetchBlueprintInfo> fetchBlueprintInfo,
                            std::shared_ptr<BlueprintDownloader> blueprintDownloader,
                            std::vector<std::shared_ptr<IGenericBlueprintReader>> blueprints);
-    virtual ~BlueprintReaderManager() = default;
+    ~BlueprintReaderManager() override = default;
     BlueprintReaderManager(const BlueprintReaderManager&) = delete;
     BlueprintReaderManager& operator=(const BlueprintReaderManager&) = delete;
 
@@ -73,6 +80,8 @@ public:
 
     const std::vector<std::shared_ptr<IGenericBlueprintReader>>& Blueprints() const noexcept { return blueprints; }
 
+    void Dispose() override { lifespan.End(); }
+
 private:
     engine::Task<std::shared_ptr<const RawBlueprints>> PrepareRemoteBlueprints();
     engine::Task<void> StoreInfo(std::shared_ptr<BlueprintInfoData> info);
@@ -91,6 +100,8 @@ private:
     // Counted and fired under the lock, so subscribers see one rise at a time.
     ReadBlueprintProgressSignal readBlueprintProgressSignal;
     std::mutex readBlueprintProgressLock;
+    // Ended at Dispose, and first at destruction: every step of a load checks it.
+    engine::Lifespan lifespan;
 };
 
 } // namespace datatables

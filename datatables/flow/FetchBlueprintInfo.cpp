@@ -48,6 +48,7 @@ std::shared_ptr<BlueprintInfoData> FetchBlueprintInfo::ParseReply(std::string_vi
 }
 
 engine::Task<std::shared_ptr<BlueprintInfoData>> FetchBlueprintInfo::GetBlueprintInfo(std::string fetchUri) {
+    const engine::CancellationToken life = lifespan.Token();
     std::shared_ptr<BlueprintInfoData> info;
     std::exception_ptr failure;
     co_await engine::SwitchToThreadPool();
@@ -57,6 +58,7 @@ engine::Task<std::shared_ptr<BlueprintInfoData>> FetchBlueprintInfo::GetBlueprin
         failure = std::current_exception();
     }
     co_await engine::SwitchToMainThread();
+    life.ThrowIfCancellationRequested();
     if (!failure) co_return info;
 
     engine::Log::Exception(failure);

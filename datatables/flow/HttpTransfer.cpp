@@ -1,5 +1,7 @@
 #include "datatables/flow/HttpTransfer.h"
 
+#include "engine/core/Exceptions.h"
+
 #include <curl/curl.h>
 
 #include <cstdio>
@@ -15,10 +17,18 @@ struct EasyDeleter {
 };
 using Easy = std::unique_ptr<CURL, EasyDeleter>;
 
-Easy Open(const std::string& url) {
+struct UrlDeleter {
+    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+};
+
+void Initialise() {
     static std::once_flag initialised;
     std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    if (url.empty()) throw std::runtime_error("The download address is empty.");
+}
+
+Easy Open(const std::string& url) {
+    Initialise();
+    CheckAddress(url);
     Easy curl(curl_easy_init());
     if (!curl) throw std::runtime_error("The HTTP client could not be created.");
     CURL* handle = curl.get();
@@ -58,6 +68,26 @@ int ReportProgress(void* target, curl_off_t total, curl_off_t received, curl_off
 
 } // namespace
 
+void CheckAddress(const std::string& url) {
+    if (url.empty()) throw engine::ArgumentException("The download address is empty.", "url");
+    Initialise();
+    std::unique_ptr<CURLU, UrlDeleter> parsed(curl_url());
+    if (!parsed) throw std::runtime_error("The HTTP client could not be created.");
+    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
+        throw engine::ArgumentException("The download address is not a URL: " + url, "url");
+    }
+    char* scheme = nullptr;
+    if (curl_url_get(parsed.get(), CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK) {
+        throw engine::ArgumentException("The download address is not a URL: " + url, "url");
+    }
+    const std::string lowered = scheme;
+    curl_free(scheme);
+    // curl reports the scheme in lower case.
+    if (lowered != "http" && lowered != "https") {
+        throw engine::ArgumentException("The download address is not an http or https URL: " + url, "url");
+    }
+}
+
 std::string GetText(const std::string& url) {
     Easy curl = Open(url);
     std::string body;
@@ -68,6 +98,7 @@ std::string GetText(const std::string& url) {
 }
 
 void DownloadToFile(const std::string& url, const std::string& filePath, const Progress& onProgress) {
+    // The address is checked before the target is opened, so a refused one leaves the file alone.
     Easy curl = Open(url);
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(filePath.c_str(), "wb"), &std::fclose);
     if (!file) throw std::runtime_error("Cannot write " + filePath + ".");

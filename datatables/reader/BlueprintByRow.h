@@ -72,10 +72,11 @@ public:
         std::size_t lastCount = 0;
     };
     // For the record reader that creates this object as a sub-table of exactly `self`'s type.
+    // unregisteredName: what error texts call it when its class is not registered.
     void UseReaderLayout(const std::shared_ptr<ReaderLayoutCache>& cache, engine::TypeKey self,
-                         const engine::TypeRegistry& registry) {
+                         const engine::TypeRegistry& registry, std::string unregisteredName = {}) {
         if (!cache->layout) {
-            cache->layout = BlueprintRecordReader<TRecord>(self, registry).GetLayout();
+            cache->layout = BlueprintRecordReader<TRecord>(self, registry, std::move(unregisteredName)).GetLayout();
             cache->keyConverter.emplace();
         }
         blueprintRecordReader_.emplace(cache->layout);

@@ -58,6 +58,9 @@ public:
     struct Layout {
         engine::TypeKey blueprintType;
         const engine::TypeRegistry* registry = nullptr;
+        // What error texts call the class: its registered full name, else (a sub-table or nested
+        // member of a class nobody registers) its owner's name and the member's.
+        std::string name;
         std::vector<Plain> fieldAndProperties;
         std::vector<SubTable> blueprintCollectionMemberInfos;
         std::vector<std::function<Nested()>> nestedMemberReaders;
@@ -67,8 +70,9 @@ public:
     };
 
     explicit BlueprintRecordReader(engine::TypeKey blueprintType,
-                                   const engine::TypeRegistry& registry = engine::TypeRegistry::Global())
-        : BlueprintRecordReader(Setup(blueprintType, registry)) {}
+                                   const engine::TypeRegistry& registry = engine::TypeRegistry::Global(),
+                                   std::string unregisteredName = {})
+        : BlueprintRecordReader(Setup(blueprintType, registry, std::move(unregisteredName))) {}
     explicit BlueprintRecordReader(std::shared_ptr<const Layout> layout) : layout_(std::move(layout)) {
         for (const auto& make : layout_->nestedMemberReaders) nestedMemberInfoToRecordReader_.push_back(make());
     }
@@ -134,10 +138,12 @@ private:
         std::function<void(TRecord*)> rebind;
     };
 
-    static std::shared_ptr<const Layout> Setup(engine::TypeKey blueprintType, const engine::TypeRegistry& registry) {
+    static std::shared_ptr<const Layout> Setup(engine::TypeKey blueprintType, const engine::TypeRegistry& registry,
+                                               std::string unregisteredName = {}) {
         auto layout = std::make_shared<Layout>();
         layout->blueprintType = blueprintType;
         layout->registry = &registry;
+        layout->name = BlueprintFullName(blueprintType, registry, std::move(unregisteredName));
         std::string& requireKey = layout->requireKey;
         if (const auto* attribute = registry.GetAttribute<CsvHeaderKeyAttribute>(engine::TypeKey::Of<TRecord>())) {
             requireKey = attribute->HeaderKey;
@@ -156,11 +162,13 @@ private:
             constexpr auto pointer = descriptor.pointer;
             MemberInfo<TRecord>& info = members[index++];
             if constexpr (std::is_base_of_v<IBlueprintCollection, M>) {
-                layout->blueprintCollectionMemberInfos.push_back(SubTableOf<M>(pointer, registry));
+                layout->blueprintCollectionMemberInfos.push_back(
+                    SubTableOf<M>(pointer, registry, layout->name + "." + info.MemberName));
                 return;
             } else if constexpr (std::is_class_v<M> && !std::is_same_v<M, std::string>) {
                 if (info.IsNestedBlueprint) {
-                    layout->nestedMemberReaders.push_back(NestedOf<M>(pointer, registry));
+                    layout->nestedMemberReaders.push_back(
+                        NestedOf<M>(pointer, registry, layout->name + "." + info.MemberName));
                     return;
                 }
             }
@@ -186,20 +194,20 @@ private:
     // A fresh sub-table object for every record; their readers share one layout, made when the
     // first is (not here: a record type may hold sub-tables of its own kind further down).
     template <class M, class P>
-    static SubTable SubTableOf(P pointer, const engine::TypeRegistry& registry) {
+    static SubTable SubTableOf(P pointer, const engine::TypeRegistry& registry, std::string name) {
         auto shared = std::make_shared<typename M::ReaderLayoutCache>();
-        return {[shared, pointer, &registry](TRecord& record) {
+        return {[shared, pointer, &registry, name = std::move(name)](TRecord& record) {
                     record.*pointer = M();
-                    (record.*pointer).UseReaderLayout(shared, engine::TypeKey::Of<M>(), registry);
+                    (record.*pointer).UseReaderLayout(shared, engine::TypeKey::Of<M>(), registry, name);
                 },
                 [pointer](TRecord& record) -> IBlueprintCollection& { return record.*pointer; }};
     }
 
     template <class M, class P>
-    static std::function<Nested()> NestedOf(P pointer, const engine::TypeRegistry& registry) {
+    static std::function<Nested()> NestedOf(P pointer, const engine::TypeRegistry& registry, std::string name) {
         if constexpr (IsOptional<M>::value) {
             using N = typename M::value_type;
-            auto layout = BlueprintRecordReader<N>::Setup(engine::TypeKey::Of<N>(), registry);
+            auto layout = BlueprintRecordReader<N>::Setup(engine::TypeKey::Of<N>(), registry, std::move(name));
             return [layout, pointer]() -> Nested {
                 auto reader = std::make_shared<BlueprintRecordReader<N>>(layout);
                 return {[reader, pointer](TRecord& record, const CsvRow& row) {
@@ -211,7 +219,7 @@ private:
                         }};
             };
         } else {
-            auto layout = BlueprintRecordReader<M>::Setup(engine::TypeKey::Of<M>(), registry);
+            auto layout = BlueprintRecordReader<M>::Setup(engine::TypeKey::Of<M>(), registry, std::move(name));
             return [layout, pointer]() -> Nested {
                 auto reader = std::make_shared<BlueprintRecordReader<M>>(layout);
                 return {[reader, pointer](TRecord& record, const CsvRow& row) {
@@ -263,7 +271,7 @@ private:
     }
 
     std::string Message(std::string_view member, std::string_view error) const {
-        return BlueprintFullName(layout_->blueprintType, *layout_->registry) + " - " + std::string(member) + "- " +
+        return layout_->name + " - " + std::string(member) + "- " +
                std::string(error);
     }
 

@@ -2,16 +2,18 @@
 
 namespace datatables {
 
-std::string BlueprintShortName(engine::TypeKey type, const engine::TypeRegistry& registry) {
-    if (const engine::TypeInfo* info = registry.Find(type)) return info->Name();
-    std::string name = type.NativeName();
-    const std::size_t colon = name.rfind("::");
-    return colon == std::string::npos ? name : name.substr(colon + 2);
+namespace {
+constexpr const char* kUnregistered = "(an unregistered class)";
 }
 
-std::string BlueprintFullName(engine::TypeKey type, const engine::TypeRegistry& registry) {
+std::string BlueprintShortName(engine::TypeKey type, const engine::TypeRegistry& registry, std::string unregistered) {
+    if (const engine::TypeInfo* info = registry.Find(type)) return info->Name();
+    return unregistered.empty() ? kUnregistered : unregistered;
+}
+
+std::string BlueprintFullName(engine::TypeKey type, const engine::TypeRegistry& registry, std::string unregistered) {
     if (const engine::TypeInfo* info = registry.Find(type)) return info->FullName();
-    return type.NativeName();
+    return unregistered.empty() ? kUnregistered : unregistered;
 }
 
 } // namespace datatables

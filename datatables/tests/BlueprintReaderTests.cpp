@@ -9,7 +9,7 @@
 #include "datatables/reader/ICustomTypeConverter.h"
 #include "datatables/reader/InvalidDataException.h"
 
-#include "engine/log/LogCapture.h"
+#include "testkit/LogCapture.h"
 #include "engine/types/TypeRegistry.h"
 
 #include <boost/describe.hpp>
@@ -78,7 +78,7 @@ protected:
         table.DeserializeFromCsv(text).GetResult();
     }
 
-    engine::LogCapture log;
+    testkit::LogCapture log;
 };
 
 template <class Map>
@@ -265,6 +265,18 @@ TEST_F(BlueprintReaderTests, BadCellAndAmbiguousColumnAreGeneralErrorsAndKeepEar
         FAIL() << "no error";
     } catch (const engine::Exception& e) {
         EXPECT_EQ(e.Message(), "Game.Data.ItemBlueprint - Id- Field with name 'Id' occurs more than once in the header.");
+    }
+}
+
+TEST_F(BlueprintReaderTests, ASubTableErrorNamesItsTableAndMemberNotTheCompilersType) {
+    // The sub-table's class is a template nobody registers: its name comes from its owner.
+    DailyRewardBlueprint table;
+    try {
+        Read(table, "Day,PackImage,RewardId,RewardValue\n1,p,Coin,lots\n");
+        FAIL() << "no error";
+    } catch (const engine::Exception& e) {
+        EXPECT_EQ(e.Message(), "Game.Data.DailyRewardBlueprint.Rewards - RewardValue- The conversion cannot be "
+                               "performed.\n    Text: 'lots'\n    MemberType: int\n");
     }
 }
 

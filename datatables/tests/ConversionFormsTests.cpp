@@ -1,6 +1,6 @@
 #include "datatables/conversion/TypeConverterCache.h"
-#include "engine/core/Guid.h"
-#include "engine/testing/LocaleScope.h"
+#include "testkit/LocaleScope.h"
+#include "engine/text/Guid.h"
 #include "engine/time/DateTime.h"
 
 #include <boost/describe/enum.hpp>
@@ -252,7 +252,7 @@ TEST(ConversionJsonFallback, IntegerFailureCarriesTheStandardMessage) {
 
 // Numbers never follow the process locale: ',' stays a group separator and '.' the decimal point
 // under locales that swap them.
-class ConversionLocaleTest : public engine::testing::LocaleTest {};
+class ConversionLocaleTest : public testkit::LocaleTest {};
 
 TEST_P(ConversionLocaleTest, NumbersAreInvariant) {
     RunAll({
@@ -267,8 +267,8 @@ TEST_P(ConversionLocaleTest, NumbersAreInvariant) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, ConversionLocaleTest, ::testing::ValuesIn(engine::testing::kTestLocales),
-                         engine::testing::LocaleTestName());
+INSTANTIATE_TEST_SUITE_P(Locales, ConversionLocaleTest, ::testing::ValuesIn(testkit::kTestLocales),
+                         testkit::LocaleTestName());
 
 } // namespace
 } // namespace datatables::tests

@@ -5,10 +5,11 @@
 #include "datatables/flow/FetchBlueprintInfo.h"
 #include "datatables/tests/DownloadTestArchive.h"
 #include "datatables/tests/DownloadTestServer.h"
+#include "datatables/tests/TableFolders.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
-#include "foundation/tests/FoundationFixture.h"
+#include "testkit/ProjectScopeFixture.h"
 #include "platform/paths/DataDirectory.h"
 
 #include <gtest/gtest.h>
@@ -27,26 +28,13 @@ namespace {
 
 using testing::DownloadTestServer;
 
-class DownloadTests : public foundation::testing::FoundationFixture {
+class DownloadTests : public testkit::ProjectScopeFixture, protected testing::TableFolders {
 protected:
     DownloadTests() {
-        RegisterTypes(engine::TypeRegistry::Global());
-        root = std::filesystem::path(::testing::TempDir()) /
-               ("download_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root / "Resources/GameConfigs");
-        std::ofstream(root / "Resources/GameConfigs/VuskConfig.json") << R"({"gameConfigs": []})";
-        engine::Resources::SetRoot(root / "Resources");
-        std::filesystem::create_directories(root / "data");
-        platform::DataDirectory::SetOverride(root / "data");
-        scope = BuildProject([](engine::di::ContainerBuilder& builder) { BlueprintsInstaller::RegisterBlueprints(builder); });
+        Write("Resources/GameConfigs/VuskConfig.json", R"({"gameConfigs": []})");
+        scope = BuildProject();
     }
-    ~DownloadTests() override {
-        scope.reset();
-        engine::Resources::ResetRoot();
-        platform::DataDirectory::ResetOverride();
-        std::filesystem::remove_all(root);
-    }
+    ~DownloadTests() override { scope.reset(); }
 
     template <class T>
     T Run(engine::Task<T> task) {
@@ -54,7 +42,6 @@ protected:
         return task.GetResult();
     }
 
-    std::filesystem::path root;
     DownloadTestServer server;
     std::shared_ptr<engine::di::LifetimeScope> scope;
 };

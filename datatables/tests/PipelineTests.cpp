@@ -15,7 +15,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
-#include "foundation/tests/FoundationFixture.h"
+#include "testkit/ProjectScopeFixture.h"
 #include "platform/paths/DataDirectory.h"
 
 #include <boost/describe.hpp>
@@ -55,10 +55,9 @@ void RegisterTable(engine::ModuleBuilder& module, const char* name, const char* 
         .Factory();
 }
 
-class PipelineTests : public foundation::testing::FoundationFixture, protected testing::TableFolders {
+class PipelineTests : public testkit::ProjectScopeFixture, protected testing::TableFolders {
 protected:
-    PipelineTests() : TableFolders("pipeline") {
-        RegisterTypes(engine::TypeRegistry::Global());
+    PipelineTests() {
         auto module = engine::TypeRegistry::Global().Module("tests");
         RegisterTable<ItemsBlueprint>(module, "ItemsBlueprint", "Items");
         RegisterTable<LevelsBlueprint>(module, "LevelsBlueprint", "GameplayData/Levels");
@@ -70,7 +69,7 @@ protected:
     }
 
     std::shared_ptr<engine::di::LifetimeScope> Build() {
-        return BuildProject([](engine::di::ContainerBuilder& builder) { BlueprintsInstaller::RegisterBlueprints(builder); });
+        return BuildProject();
     }
 
     // Subscribes the signals the loading screen follows, runs the load and waits for it.

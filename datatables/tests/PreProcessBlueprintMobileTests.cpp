@@ -3,7 +3,7 @@
 #include "datatables/tests/TableFolders.h"
 
 #include "engine/core/Exceptions.h"
-#include "engine/log/LogCapture.h"
+#include "testkit/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,14 +18,14 @@ namespace {
 
 class PreProcessBlueprintMobileTests : public ::testing::Test, protected testing::TableFolders {
 protected:
-    PreProcessBlueprintMobileTests() : TableFolders("preprocess") {}
+    PreProcessBlueprintMobileTests() {}
 
     std::string ReadData(const std::string& name) {
         std::ifstream in(root / "data" / name, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
-    engine::LogCapture log;
+    testkit::LogCapture log;
     PreProcessBlueprintMobile preProcess;
 };
 

@@ -12,7 +12,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
-#include "foundation/tests/FoundationFixture.h"
+#include "testkit/ProjectScopeFixture.h"
 #include "platform/paths/DataDirectory.h"
 
 #include <boost/describe.hpp>
@@ -41,9 +41,9 @@ class RemoteQuestBlueprint : public GenericBlueprintReaderByRow<std::string, Que
 // Always from the packed resources.
 class PackedItemBlueprint : public GenericBlueprintReaderByRow<std::string, QuestRecord> {};
 
-class RemoteModeTests : public foundation::testing::FoundationFixture, protected testing::TableFolders {
+class RemoteModeTests : public testkit::ProjectScopeFixture, protected testing::TableFolders {
 protected:
-    RemoteModeTests() : TableFolders("remote") {
+    RemoteModeTests() {
         Write("Resources/GameConfigs/VuskConfig.json",
               R"({"gameConfigs": [{"type": "BlueprintConfig", "data": {"isResourceMode": false,
                  "currentBlueprintVersion": "3", "fetchBlueprintUri": ")" +
@@ -69,7 +69,6 @@ protected:
     // One application run: a fresh registry and project scope over the same store and data folder.
     std::shared_ptr<engine::di::LifetimeScope> RunLoad() {
         ResetRegistries();
-        RegisterTypes(engine::TypeRegistry::Global());
         auto module = engine::TypeRegistry::Global().Module("tests");
         module.Class<RemoteQuestBlueprint>("RemoteQuestBlueprint", "Tests.RemoteQuestBlueprint")
             .Interface<IGenericBlueprintReader>()
@@ -79,7 +78,7 @@ protected:
             .Interface<IGenericBlueprintReader>()
             .Attribute(BlueprintReaderAttribute("Item", true, BlueprintScope::Both))
             .Factory();
-        auto scope = BuildProject([](engine::di::ContainerBuilder& builder) { BlueprintsInstaller::RegisterBlueprints(builder); });
+        auto scope = BuildProject();
         auto bus = scope->Resolve<foundation::SignalBus>();
         loadPercents.clear();
         succeeded = 0;

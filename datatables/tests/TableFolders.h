@@ -2,12 +2,11 @@
 
 #include "engine/assets/Resources.h"
 #include "platform/paths/DataDirectory.h"
-
-#include <gtest/gtest.h>
+#include "testkit/TempDirectory.h"
 
 #include <filesystem>
-#include <fstream>
 #include <string>
+#include <string_view>
 
 namespace datatables::testing {
 
@@ -15,10 +14,7 @@ namespace datatables::testing {
 // directory under root/data, both pointed at for the test's lifetime.
 class TableFolders {
 protected:
-    explicit TableFolders(const std::string& prefix)
-        : root(std::filesystem::path(::testing::TempDir()) /
-               (prefix + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-        std::filesystem::remove_all(root);
+    TableFolders() {
         std::filesystem::create_directories(root / "Resources");
         std::filesystem::create_directories(root / "data");
         engine::Resources::SetRoot(root / "Resources");
@@ -27,16 +23,15 @@ protected:
     ~TableFolders() {
         engine::Resources::ResetRoot();
         platform::DataDirectory::ResetOverride();
-        std::filesystem::remove_all(root);
     }
 
-    void Write(const std::string& relative, const std::string& text) {
-        const auto path = root / relative;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << text;
-    }
+    void Write(const std::string& relative, std::string_view text) { folder_.Write(relative, text); }
 
-    std::filesystem::path root;
+private:
+    testkit::TempDirectory folder_;
+
+protected:
+    const std::filesystem::path& root = folder_.Path();
 };
 
 } // namespace datatables::testing

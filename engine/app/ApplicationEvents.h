@@ -15,11 +15,18 @@ public:
     static Action<bool>& Focus();
     static Action<>& Quit();
 
-    static void RaisePause(bool pauseStatus) { Pause().Invoke(pauseStatus); }
-    static void RaiseFocus(bool hasFocus) { Focus().Invoke(hasFocus); }
+    // The state is updated before the handlers run, so they see it.
+    static void RaisePause(bool pauseStatus);
+    static void RaiseFocus(bool hasFocus);
     static void RaiseQuit() { Quit().Invoke(); }
 
-    // Drops every handler.
+    // The last reported state: whether the application is in the background (a paused
+    // application runs no real-time loops, as a suspended phone app does) and whether it has the
+    // input focus. At start it runs in front with the focus.
+    static bool IsPaused();
+    static bool HasFocus();
+
+    // Drops every handler and goes back to the start state.
     static void Reset();
 };
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/app/OverlayLabel.h"
-#include "engine/app/TextAnchor.h"
 #include "engine/events/Action.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/runtime/PhaseHandlers.h"
+#include "engine/text/TextAnchor.h"
 
 #include <string>
 #include <vector>

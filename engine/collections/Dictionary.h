@@ -21,6 +21,17 @@
 #include <utility>
 #include <vector>
 
+// Sections (search for "// ---- <name>"):
+//   Construction, copy and move  - constructors, copies (a throwing copy frees what it made), moves
+//   Adding and replacing         - Add, TryAdd, Set (arguments forwarded into the stored pair)
+//   Lookup                       - operator[], At, Find, TryGetValue, ContainsKey
+//   Removal and capacity         - Remove, Clear, Reserve
+//   Enumeration                  - begin/end, Keys, Values
+//   Slots, buckets and growth    - the private storage: links, blocks, hashing, Emplace, Rehash
+//   Messages                     - the duplicate- and missing-key texts
+//   Iterators and views          - BasicIterator, PartIterator, PartView
+//   Members                      - the data members
+
 namespace engine {
 
 // A hash map whose enumeration order is the one stored data, logs and registration rely on:
@@ -53,6 +64,7 @@ public:
     using iterator = BasicIterator<false>;
     using const_iterator = BasicIterator<true>;
 
+    // ---- Construction, copy and move
     Dictionary() = default;
     explicit Dictionary(std::size_t capacity, Hash hash = Hash(), Eq eq = Eq())
         : hash_(std::move(hash)), eq_(std::move(eq)) {
@@ -103,6 +115,7 @@ public:
     std::size_t Count() const noexcept { return links_.size() - freeCount_; }
     bool IsEmpty() const noexcept { return Count() == 0; }
 
+    // ---- Adding and replacing
     // Throws ArgumentException when the key is already there. The arguments are forwarded into the
     // stored pair; the stored value is returned, valid until the dictionary changes.
     template <class KArg = K, class VArg = V>
@@ -146,6 +159,7 @@ public:
         }
     }
 
+    // ---- Lookup
     // The key's value, inserting a default-constructed one when the key is missing. To read a
     // key that must be there, use At.
     V& operator[](const K& key) {
@@ -182,6 +196,7 @@ public:
 
     bool ContainsKey(const K& key) const { return IndexOf(key) >= 0; }
 
+    // ---- Removal and capacity
     bool Remove(const K& key) {
         if (buckets_.empty()) return false;
         const std::size_t hash = HashOf(key);
@@ -220,6 +235,7 @@ public:
         if (capacity > buckets_.size()) Rehash(capacity);
     }
 
+    // ---- Enumeration
     iterator begin() { return iterator(this, NextUsed(0)); }
     iterator end() { return iterator(this, static_cast<int>(links_.size())); }
     const_iterator begin() const { return const_iterator(this, NextUsed(0)); }
@@ -233,6 +249,7 @@ public:
     PartView<const_iterator, false> Values() const { return PartView<const_iterator, false>(begin(), end()); }
 
 private:
+    // ---- Slots, buckets and growth
     // One per slot, in slot order.
     struct Link {
         std::size_t hash = 0;
@@ -363,6 +380,7 @@ private:
         swap(version_, other.version_);
     }
 
+    // ---- Messages (keys shown when they can be)
     template <class T>
     static std::optional<std::string> KeyText(const T& key) {
         if constexpr (IsDescribedEnum<T>) {
@@ -385,6 +403,7 @@ private:
         return "The given key was not present in the dictionary.";
     }
 
+    // ---- Iterators and views
     template <bool Const>
     class BasicIterator {
         using Owner = std::conditional_t<Const, const Dictionary, Dictionary>;
@@ -496,6 +515,7 @@ private:
         It end_;
     };
 
+    // ---- Members
     [[no_unique_address]] Hash hash_{};
     [[no_unique_address]] Eq eq_{};
     std::vector<int> buckets_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/broker/Subscription.h"
 #include "engine/events/Delegate.h"
 
 #include <algorithm>
@@ -17,10 +18,34 @@ namespace engine {
 // Invoke calls the list as it was when the call began: a handler added or removed by a handler
 // does not change that call, only later ones. A handler that throws ends the call; the exception
 // reaches the caller of Invoke. Main thread only.
+//
+// Subscribe is the scoped form of Add: the handle removes the handler when it ends, and does
+// nothing once the Action is gone. A moved Action takes its subscriptions along; a copy has the
+// handlers but not the subscriptions.
 template <class... Args>
 class Action {
 public:
     using Handler = Delegate<void(Args...)>;
+
+    Action() = default;
+    Action(const Action& other) : handlers_(other.handlers_) {}
+    Action(Action&& other) noexcept : handlers_(std::move(other.handlers_)), anchor_(std::move(other.anchor_)) {
+        if (anchor_ != nullptr) *anchor_ = this;
+    }
+    Action& operator=(const Action& other) {
+        handlers_ = other.handlers_;
+        return *this;
+    }
+    Action& operator=(Action&& other) noexcept {
+        if (this != &other) {
+            Detach();
+            handlers_ = std::move(other.handlers_);
+            anchor_ = std::move(other.anchor_);
+            if (anchor_ != nullptr) *anchor_ = this;
+        }
+        return *this;
+    }
+    ~Action() { Detach(); }
 
     // Adding an empty handler does nothing. Returns the handler, so that a lambda can be removed later.
     Handler Add(Handler handler) {
@@ -41,6 +66,16 @@ public:
         next->erase(next->begin() + (std::distance(found, handlers_->rend()) - 1));
         handlers_ = next->empty() ? nullptr : std::move(next);
         return true;
+    }
+
+    // An empty handler gives an inactive subscription.
+    [[nodiscard]] Subscription Subscribe(Handler handler) {
+        if (handler.IsEmpty()) return {};
+        Add(handler);
+        if (anchor_ == nullptr) anchor_ = std::make_shared<Action*>(this);
+        return Subscription([anchor = std::weak_ptr<Action*>(anchor_), handler = std::move(handler)] {
+            if (const auto alive = anchor.lock(); alive != nullptr && *alive != nullptr) (*alive)->Remove(handler);
+        });
     }
 
     Action& operator+=(Handler handler) {
@@ -65,7 +100,13 @@ public:
     std::size_t Count() const noexcept { return handlers_ != nullptr ? handlers_->size() : 0; }
 
 private:
+    void Detach() noexcept {
+        if (anchor_ != nullptr) *anchor_ = nullptr;
+    }
+
     std::shared_ptr<const std::vector<Handler>> handlers_;
+    // Where this Action lives now, for its subscriptions; made by the first Subscribe.
+    std::shared_ptr<Action*> anchor_;
 };
 
 } // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/text/Rounding.h"
+#include "engine/math/Rounding.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,12 @@
 #include "engine/scene/RectTransform.h"
 
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/LayoutRebuilder.h"
 
 namespace engine {
 
 namespace {
+
+constinit RectTransform::LayoutHooks layoutHooks;
 
 RectTransform* ParentRectTransform(const Transform& transform) {
     return RectTransform::Cast(transform.Parent());
@@ -30,7 +31,15 @@ void RectTransform::Change(F&& change) {
     const Vector2 before = Rect().Size();
     change();
     PushSubtree();
-    if (!(Rect().Size() == before) && GetSceneObject() != nullptr) ui::LayoutRebuilder::OnDimensionsChanged(*this);
+    if (!(Rect().Size() == before) && GetSceneObject() != nullptr && layoutHooks.dimensionsChanged != nullptr) {
+        layoutHooks.dimensionsChanged(*this);
+    }
+}
+
+RectTransform::LayoutHooks RectTransform::SetLayoutHooks(const LayoutHooks& hooks) {
+    const LayoutHooks previous = layoutHooks;
+    layoutHooks = hooks;
+    return previous;
 }
 
 Vector2 RectTransform::AnchorReference() const {
@@ -173,8 +182,7 @@ void RectTransform::SetParent(Transform* parent, bool worldPositionStays) {
         anchoredPosition = Vector2(local.x, local.y) - AnchorReference();
     }
     PushSubtree();
-    if (oldParent != nullptr) ui::LayoutRebuilder::MarkLayoutForRebuild(*oldParent);
-    ui::LayoutRebuilder::MarkLayoutForRebuild(*this);
+    if (layoutHooks.parentChanged != nullptr) layoutHooks.parentChanged(*this, oldParent);
 }
 
 void RectTransform::ForceUpdateRectTransforms() const {

@@ -72,6 +72,17 @@ public:
     // anchored positions (done by every query here that reads world placement).
     void ForceUpdateRectTransforms() const;
 
+    // What the UI's layout hears of rectangles: the scene sits below the UI and cannot call it. The
+    // layout rebuilder sets them when it is linked in; unset ones are skipped.
+    struct LayoutHooks {
+        // The rectangle's size changed.
+        void (*dimensionsChanged)(RectTransform& rect) = nullptr;
+        // The rectangle was reparented; oldParent is the rectangle it left, or null.
+        void (*parentChanged)(RectTransform& rect, RectTransform* oldParent) = nullptr;
+    };
+    // Returns the hooks it replaces (tests put them back).
+    static LayoutHooks SetLayoutHooks(const LayoutHooks& hooks);
+
 private:
     // Everything that changes this rectangle goes through here, so children keep their anchored
     // positions and the local position follows.

@@ -10,6 +10,12 @@
 #include <type_traits>
 #include <utility>
 
+// Sections, in file order:
+//   detail::TaskAccess         - internal access for promises, completion sources and combinators
+//   detail::TaskPromise(Base)  - the coroutine promise: result or failure, the awaiter to resume
+//   detail::TaskBase           - ownership of the state, awaiting, Forget and its failure log
+//   Task<T>, Task<void>        - the public eager task and its awaiters
+
 namespace engine {
 
 template <class T = void>

@@ -4,7 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/tests/SceneTestSupport.h"
+#include "testkit/SceneTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ Animation* MakeAnimation() {
 }
 
 TEST(AnimStateTest, PlayStopsTheOtherStatesAndOnceEndsAtTheClipsLength) {
-    SceneFixture fixture;
+    testkit::SceneFixture fixture;
     auto* animation = MakeAnimation();
     ASSERT_TRUE(animation->Play("Idle"));
     fixture.rt.StepFrames(6, kFrame);
@@ -47,7 +47,7 @@ TEST(AnimStateTest, PlayStopsTheOtherStatesAndOnceEndsAtTheClipsLength) {
 }
 
 TEST(AnimStateTest, CrossFadeFadesTheNewStateInAndTheOthersOut) {
-    SceneFixture fixture;
+    testkit::SceneFixture fixture;
     auto* animation = MakeAnimation();
     animation->Play("Idle");
     animation->CrossFade("Jump", 0.5f);
@@ -63,7 +63,7 @@ TEST(AnimStateTest, CrossFadeFadesTheNewStateInAndTheOthersOut) {
 }
 
 TEST(AnimStateTest, AnAnimatorTakesATriggerTransitionAndConsumesTheTrigger) {
-    SceneFixture fixture;
+    testkit::SceneFixture fixture;
     auto controller = AnimatorController::Parse(R"({
         "parameters": [{"name": "Open", "type": "Trigger"}, {"name": "Broken", "type": "Bool"}],
         "defaultState": "Closed",
@@ -113,7 +113,7 @@ TEST(AnimStateTest, AControllerNamingAnUnknownStateIsRefused) {
 }
 
 TEST(AnimStateTest, AParticleEffectPlaysForItsDurationInScaledTime) {
-    SceneFixture fixture;
+    testkit::SceneFixture fixture;
     auto* object = SceneObject::Create("Sparkle");
     auto* effect = object->AddComponent<ParticleSystem>();
     effect->duration = 1.0f;

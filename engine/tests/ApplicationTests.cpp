@@ -3,7 +3,7 @@
 #include "engine/app/Overlay.h"
 #include "engine/core/Exceptions.h"
 #include "engine/runtime/Time.h"
-#include "engine/tests/SceneTestSupport.h"
+#include "testkit/SceneTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 namespace engine {
 namespace {
 
-struct ApplicationTests : ::testing::Test, scenetest::SceneFixture {
+struct ApplicationTests : ::testing::Test, testkit::SceneFixture {
     ~ApplicationTests() override {
         ApplicationEvents::Reset();
         Application::Reset();

@@ -5,7 +5,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/testing/TestRuntime.h"
+#include "testkit/TestRuntime.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,7 @@ protected:
         });
     }
 
-    testing::TestRuntime rt;
+    testkit::TestRuntime rt;
     SceneManager scenes{rt.GetRuntime()};
     std::shared_ptr<AssetStore> store_ = std::make_shared<AssetStore>();
     std::filesystem::path root_;

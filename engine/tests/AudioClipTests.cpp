@@ -1,7 +1,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Exceptions.h"
-#include "engine/testing/TestRuntime.h"
+#include "testkit/TestRuntime.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ protected:
         AudioClip::InstallLoader(*store_);
     }
 
-    testing::TestRuntime rt;
+    testkit::TestRuntime rt;
     std::shared_ptr<AssetStore> store_ = std::make_shared<AssetStore>();
 };
 

@@ -7,7 +7,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/testing/TestRuntime.h"
+#include "testkit/TestRuntime.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ protected:
         return lines;
     }
 
-    testing::TestRuntime rt;
+    testkit::TestRuntime rt;
     SceneManager scenes{rt.GetRuntime()};
     AudioSystem audio{rt.GetRuntime()};
 };
@@ -144,7 +144,7 @@ TEST_F(AudioSystemTests, AnOutputHearsStartsChangesAndStops) {
 }
 
 TEST(AudioListenerTests, WithoutAnAudioSystemTheListenerIsUnpausedAndCannotBeSet) {
-    testing::TestRuntime rt;
+    testkit::TestRuntime rt;
     EXPECT_FALSE(AudioListener::Pause());
     EXPECT_FLOAT_EQ(AudioListener::Volume(), 1.0f);
     EXPECT_THROW(AudioListener::SetPause(true), InvalidOperationException);

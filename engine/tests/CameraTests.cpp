@@ -1,4 +1,4 @@
-#include "SceneTestSupport.h"
+#include "testkit/SceneTestSupport.h"
 
 #include "engine/scene/Camera.h"
 #include "engine/scene/Screen.h"
@@ -17,7 +17,7 @@ void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance 
     EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
-struct CameraFixture : scenetest::SceneFixture {
+struct CameraFixture : testkit::SceneFixture {
     CameraFixture() { Screen::SetResolution(1000, 500); }
     ~CameraFixture() { Screen::Reset(); }
 

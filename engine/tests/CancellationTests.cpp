@@ -1,11 +1,16 @@
 #include "engine/runtime/Time.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/tasks/Cancellation.h"
-#include "engine/testing/TestRuntime.h"
+#include "testkit/TestRuntime.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -13,7 +18,7 @@ namespace engine {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::TestRuntime;
+using testkit::TestRuntime;
 
 struct Outcome {
     int frame = -1;
@@ -114,7 +119,7 @@ TEST(CancellationTests, RegistrationsRunOnceInOrderAndUnregisterOnDestruction) {
     auto throwing = source.Token().Register([] { throw FormatException("callback broke"); });
     auto last = source.Token().Register([&] { calls.push_back(3); });
     dropped.Dispose();
-    LogCapture log;
+    testkit::LogCapture log;
     source.Cancel();
     source.Cancel();
     EXPECT_EQ(calls, (std::vector<int>{1, 3}));
@@ -211,6 +216,21 @@ TEST(CancellationTests, CancelFromAWorkerEndsTheWaitOnTheMainThread) {
     EXPECT_EQ(resumedOn, rt.GetRuntime().MainThreadId());
 }
 
+// True while the thread sleeps in the kernel (state S): a thread that runs or spins never does.
+// Read with read(2): the file of a thread that just ended fails to read, which means "no".
+bool Sleeping(pid_t thread) {
+    const std::string path = "/proc/self/task/" + std::to_string(thread) + "/stat";
+    const int fd = open(path.c_str(), O_RDONLY);
+    if (fd < 0) return false;
+    char buffer[512];
+    const ssize_t size = read(fd, buffer, sizeof buffer);
+    close(fd);
+    if (size <= 0) return false;
+    const std::string_view text(buffer, static_cast<std::size_t>(size));
+    const auto name = text.rfind(')');
+    return name != std::string_view::npos && name + 2 < text.size() && text[name + 2] == 'S';
+}
+
 TEST(CancellationTests, UnregisterWaitsForACallbackRunningOnAnotherThread) {
     CancellationTokenSource source;
     std::atomic<bool> entered{false};
@@ -223,11 +243,24 @@ TEST(CancellationTests, UnregisterWaitsForACallbackRunningOnAnotherThread) {
     });
     std::thread canceller([&] { source.Cancel(); });
     while (!entered) std::this_thread::yield();
-    std::thread releaser([&] { release = true; });
-    registration.Dispose(); // returns only once the callback is done
-    EXPECT_TRUE(finished);
+
+    // The callback is released only once the disposing thread is asleep inside Dispose, or when
+    // Dispose came back without waiting: either way Dispose is called while the callback runs.
+    std::atomic<pid_t> disposerId{0};
+    std::atomic<bool> returned{false};
+    bool finishedWhenDisposeReturned = false;
+    std::thread disposer([&] {
+        disposerId = gettid();
+        registration.Dispose();
+        finishedWhenDisposeReturned = finished;
+        returned = true;
+    });
+    while (disposerId == 0) std::this_thread::yield();
+    while (!returned && !Sleeping(disposerId)) std::this_thread::yield();
+    release = true;
+    disposer.join();
     canceller.join();
-    releaser.join();
+    EXPECT_TRUE(finishedWhenDisposeReturned);
 }
 
 } // namespace

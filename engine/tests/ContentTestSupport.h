@@ -9,7 +9,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/EngineTypes.h"
 #include "engine/scene/Transform.h"
-#include "engine/tests/SceneTestSupport.h"
+#include "testkit/SceneTestSupport.h"
 #include "engine/types/TypeRegistry.h"
 
 #include <gtest/gtest.h>
@@ -129,7 +129,7 @@ protected:
         return found != nullptr ? found->GetSceneObject() : nullptr;
     }
 
-    scenetest::SceneFixture scene;
+    testkit::SceneFixture scene;
 };
 
 } // namespace engine::contenttest

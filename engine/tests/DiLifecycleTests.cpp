@@ -2,9 +2,9 @@
 #include "engine/di/ContainerBuilder.h"
 #include "engine/di/EntryPoints.h"
 #include "engine/di/LifetimeScope.h"
-#include "engine/log/LogCapture.h"
+#include "testkit/LogCapture.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/testing/TestRuntime.h"
+#include "testkit/TestRuntime.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,7 @@ public:
 };
 
 TEST(DiLifecycleTests, EntryPointsRunOnTheRuntimeOnlyWhileTheirScopeLives) {
-    testing::TestRuntime runtime;
+    testkit::TestRuntime runtime;
     int fixedSteps = 0;
     auto countFixed = runtime.GetRuntime().AddPhaseHandler(FramePhase::FixedUpdate, [&] { ++fixedSteps; });
 
@@ -85,7 +85,7 @@ TEST(DiLifecycleTests, EntryPointsRunOnTheRuntimeOnlyWhileTheirScopeLives) {
 }
 
 TEST(DiLifecycleTests, ThrowingTickIsLoggedEveryFrameAndTheOthersStillTick) {
-    testing::TestRuntime runtime;
+    testkit::TestRuntime runtime;
     ContainerBuilder builder;
     builder.Register<FailingTicker>(Lifetime::Singleton).As<ITickable>();
     RegisterTicker<Ticker>(builder, Lifetime::Singleton);
@@ -108,7 +108,7 @@ public:
 };
 
 TEST(DiLifecycleTests, AnEntryObjectMayEndItsOwnScopeDuringTick) {
-    testing::TestRuntime runtime;
+    testkit::TestRuntime runtime;
     auto closer = std::make_shared<SceneCloser>();
     ContainerBuilder builder;
     builder.RegisterInstance(closer).As<ITickable>();
@@ -232,7 +232,7 @@ TEST(DiLifecycleTests, AFailingDisposeIsLoggedAndTheRestStillDispose) {
     struct Broken : IDisposable {
         void Dispose() override { throw InvalidOperationException("dispose failed"); }
     };
-    LogCapture log;
+    testkit::LogCapture log;
     auto journal = std::make_shared<Journal>();
     ContainerBuilder builder;
     builder.RegisterInstance(journal);

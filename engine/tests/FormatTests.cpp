@@ -1,5 +1,5 @@
 #include "engine/core/Exceptions.h"
-#include "engine/testing/LocaleScope.h"
+#include "testkit/LocaleScope.h"
 #include "engine/text/Format.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +46,7 @@ void ExpectAll(const std::vector<Case>& cases) {
     }
 }
 
-class FormatTests : public testing::LocaleTest {};
+class FormatTests : public testkit::LocaleTest {};
 
 TEST_P(FormatTests, HexAndDecimalSpecifiers) {
     ExpectAll({
@@ -212,7 +212,7 @@ TEST_P(FormatTests, BadPatternsAndSpecifiersThrow) {
     EXPECT_THROW(Format("{0:F1000}", 1.0), FormatException);
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, FormatTests, ::testing::ValuesIn(testing::kTestLocales), testing::LocaleTestName());
+INSTANTIATE_TEST_SUITE_P(Locales, FormatTests, ::testing::ValuesIn(testkit::kTestLocales), testkit::LocaleTestName());
 
 } // namespace
 } // namespace engine

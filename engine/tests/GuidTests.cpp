@@ -1,7 +1,7 @@
 #include "engine/core/Exceptions.h"
-#include "engine/core/Guid.h"
 #include "engine/core/Random.h"
 #include "engine/text/Format.h"
+#include "engine/text/Guid.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "engine/core/Exceptions.h"
-#include "engine/input/Input.h"
-#include "engine/testing/ScriptedTouches.h"
-#include "engine/testing/TestRuntime.h"
+#include "engine/runtime/Input.h"
+#include "testkit/ScriptedTouches.h"
+#include "testkit/TestRuntime.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ namespace {
 using engine::Input;
 using engine::TouchPhase;
 using engine::Vector2;
-using engine::testing::TestRuntime;
+using testkit::TestRuntime;
 
 struct FrameView {
     int count;
@@ -115,7 +115,7 @@ TEST(InputTest, ScriptedDragShowsEveryStep) {
             xs.push_back(Input::GetTouch(0).position.x);
         }
     });
-    engine::testing::ScriptedTouches touches(runtime);
+    testkit::ScriptedTouches touches(runtime);
     touches.Drag({0, 0}, {30, 0}, 3);
     EXPECT_EQ(phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Moved, TouchPhase::Moved,
                                                TouchPhase::Moved, TouchPhase::Ended}));

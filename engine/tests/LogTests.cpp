@@ -1,5 +1,5 @@
 #include "engine/core/Exceptions.h"
-#include "engine/log/LogCapture.h"
+#include "testkit/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 TEST(LogTests, CaptureSeesEverySeverityAndExceptionKind) {
-    LogCapture capture;
+    testkit::LogCapture capture;
     Log::Info("hello");
     Log::Warning("careful");
     Log::Error("broken");
@@ -26,7 +26,7 @@ TEST(LogTests, CaptureSeesEverySeverityAndExceptionKind) {
 }
 
 TEST(LogTests, WritesFromManyThreadsAreAllKept) {
-    LogCapture capture;
+    testkit::LogCapture capture;
     std::vector<std::thread> threads;
     for (int t = 0; t < 8; ++t) {
         threads.emplace_back([] {

@@ -1,6 +1,6 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/Random.h"
-#include "engine/testing/LocaleScope.h"
+#include "testkit/LocaleScope.h"
 #include "engine/text/Format.h"
 #include "engine/text/Parse.h"
 
@@ -17,7 +17,7 @@
 namespace engine {
 namespace {
 
-class ParseTests : public testing::LocaleTest {};
+class ParseTests : public testkit::LocaleTest {};
 
 template <typename T>
 struct Row {
@@ -173,7 +173,7 @@ TEST_P(ParseTests, ShortestTextReadsBackExactly) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, ParseTests, ::testing::ValuesIn(testing::kTestLocales), testing::LocaleTestName());
+INSTANTIATE_TEST_SUITE_P(Locales, ParseTests, ::testing::ValuesIn(testkit::kTestLocales), testkit::LocaleTestName());
 
 } // namespace
 } // namespace engine

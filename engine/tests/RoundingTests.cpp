@@ -1,4 +1,4 @@
-#include "engine/text/Rounding.h"
+#include "engine/math/Rounding.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
 #include "engine/tasks/Awaitables.h"
-#include "engine/testing/TestRuntime.h"
+#include "testkit/TestRuntime.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-using testing::TestRuntime;
+using testkit::TestRuntime;
 
 Task<void> RecordAt(LoopTiming timing, std::vector<std::string>& log) {
     co_await Yield(timing);

@@ -1,7 +1,7 @@
 #include "engine/core/Exceptions.h"
-#include "engine/log/LogCapture.h"
+#include "testkit/LogCapture.h"
 #include "engine/runtime/WorkerPool.h"
-#include "engine/testing/TestRuntime.h"
+#include "testkit/TestRuntime.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 
 TEST(RuntimeWorkerPoolTests, RunsWorkOnItsThreadsAndLogsFailures) {
-    LogCapture log;
+    testkit::LogCapture log;
     WorkerPool pool(2);
     EXPECT_EQ(pool.ThreadCount(), 2u);
     std::latch done(2);
@@ -79,7 +79,7 @@ TEST(RuntimeWorkerPoolTests, ThreadCountIsSettableUntilStarted) {
 }
 
 TEST(RuntimeWorkerPoolTests, RunUntilWaitsForWorkersInsteadOfSpinningFrames) {
-    testing::TestRuntime rt(true, RuntimeOptions{.workerThreads = 1});
+    testkit::TestRuntime rt(true, RuntimeOptions{.workerThreads = 1});
     std::atomic<bool> done{false};
     rt.GetRuntime().Pool().Post([&] { done = true; });
     EXPECT_TRUE(rt.RunUntil([&] { return done.load(); }, 1));

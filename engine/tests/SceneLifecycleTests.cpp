@@ -1,4 +1,4 @@
-#include "SceneTestSupport.h"
+#include "testkit/SceneTestSupport.h"
 
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
@@ -15,8 +15,8 @@
 namespace engine {
 namespace {
 
-using scenetest::Recorder;
-using scenetest::SceneFixture;
+using testkit::Recorder;
+using testkit::SceneFixture;
 using Log = std::vector<std::string>;
 
 struct LifecycleCase {

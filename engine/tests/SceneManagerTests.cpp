@@ -1,4 +1,4 @@
-#include "SceneTestSupport.h"
+#include "testkit/SceneTestSupport.h"
 
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-using scenetest::Recorder;
+using testkit::Recorder;
 using Log = std::vector<std::string>;
 
 std::string Describe(Scene& scene) { return scene.Name() + "#" + std::to_string(scene.BuildIndex()); }
@@ -20,7 +20,7 @@ std::string Describe(Scene& scene) { return scene.Name() + "#" + std::to_string(
 // Scenes "Menu" and "Level" with one recorded object each; every scene event is logged.
 struct ScenesFixture {
     Log log;
-    scenetest::SceneFixture f;
+    testkit::SceneFixture f;
 
     ScenesFixture() {
         for (const char* name : {"Menu", "Level"}) {
@@ -142,7 +142,7 @@ TEST(SceneManagerTests, UnloadAsyncMovesTheActiveSceneAndRefusesTheLastOne) {
 }
 
 TEST(SceneManagerTests, AFailingBuilderFaultsTheOperationAndIsLogged) {
-    scenetest::SceneFixture f;
+    testkit::SceneFixture f;
     f.scenes.RegisterScene("Broken", [](Scene& scene) {
         scene.CreateObject("Half");
         throw InvalidOperationException("no content");
@@ -160,7 +160,7 @@ TEST(SceneManagerTests, AFailingBuilderFaultsTheOperationAndIsLogged) {
 class Marker : public Component {};
 
 TEST(SceneManagerTests, FindByPathAndFindObjectOfType) {
-    scenetest::SceneFixture f;
+    testkit::SceneFixture f;
     f.scenes.RegisterScene("Extra", [](Scene& scene) {
         auto* canvas = scene.CreateObject("Canvas");
         SceneObject::Create("Item", SceneObject::Create("Content", canvas))->AddComponent<Marker>();
@@ -203,7 +203,7 @@ TEST(SceneManagerTests, ObjectsAndRefsSurviveNoManagerTeardownAndIdsAreUnique) {
     Log log;
     Ref<Recorder> ref;
     {
-        scenetest::SceneFixture f;
+        testkit::SceneFixture f;
         auto* a = SceneObject::Create("A");
         auto* b = SceneObject::Create("B", a);
         ref = b->AddComponent<Recorder>("b", &log);

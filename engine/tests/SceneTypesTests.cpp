@@ -1,4 +1,4 @@
-#include "SceneTestSupport.h"
+#include "testkit/SceneTestSupport.h"
 
 #include "engine/scene/Camera.h"
 #include "engine/scene/RectTransform.h"
@@ -35,7 +35,7 @@ TEST(SceneTypesTests, ComponentsAreRegisteredByTheEngineNamesAndCreatedByName) {
     EXPECT_TRUE(registry.IsAssignableTo(TypeKey::Of<Camera>(), TypeKey::Of<Object>()));
 
     // What a content document does: create by full name, set the described fields, attach.
-    scenetest::SceneFixture f;
+    testkit::SceneFixture f;
     const TypeInfo* cameraType = registry.FindByFullName("Engine.Camera");
     ASSERT_NE(cameraType, nullptr);
     auto made = registry.Create<Component>(cameraType->Key());

@@ -1,7 +1,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/Random.h"
 #include "engine/runtime/Scheduler.h"
-#include "engine/testing/TestRuntime.h"
+#include "testkit/TestRuntime.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-using testing::TestRuntime;
+using testkit::TestRuntime;
 
 WorkItem Callback(std::function<void()> f) { return WorkItem(std::move(f)); }
 

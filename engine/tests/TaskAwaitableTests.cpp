@@ -1,6 +1,6 @@
 #include "engine/runtime/Time.h"
 #include "engine/tasks/Awaitables.h"
-#include "engine/testing/TestRuntime.h"
+#include "testkit/TestRuntime.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::TestRuntime;
+using testkit::TestRuntime;
 
 Task<void> DelayThen(std::chrono::milliseconds delay, DelayType type, int& resumedAtFrame) {
     co_await Delay(delay, type);

@@ -2,7 +2,7 @@
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
 #include "engine/tasks/TaskCompletionSource.h"
-#include "engine/testing/TestRuntime.h"
+#include "testkit/TestRuntime.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 namespace engine {
 namespace {
 
-using testing::TestRuntime;
+using testkit::TestRuntime;
 
 Task<int> Constant(int value) { co_return value; }
 
@@ -89,7 +89,7 @@ TEST(TaskTests, ReadyMadeTasks) {
 }
 
 TEST(TaskTests, UnwatchedFailuresReachTheLogExceptCancellation) {
-    LogCapture log;
+    testkit::LogCapture log;
     Fails("forgotten").Forget();
     EXPECT_EQ(log.Count(LogSeverity::Exception, "FormatException: forgotten"), 1u);
 

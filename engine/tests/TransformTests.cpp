@@ -1,4 +1,4 @@
-#include "SceneTestSupport.h"
+#include "testkit/SceneTestSupport.h"
 
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Ref.h"
@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-using scenetest::SceneFixture;
+using testkit::SceneFixture;
 
 void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
@@ -144,11 +144,11 @@ TEST(TransformTests, HierarchyOrderFindAndCycles) {
 
 TEST(TransformTests, ReparentingUpdatesActiveInHierarchy) {
     std::vector<std::string> log;
-    scenetest::SceneFixture f;
+    testkit::SceneFixture f;
     auto* inactive = SceneObject::Create("Inactive");
     inactive->SetActive(false);
     auto* child = SceneObject::Create("Child");
-    child->AddComponent<scenetest::Recorder>("c", &log);
+    child->AddComponent<testkit::Recorder>("c", &log);
     child->GetTransform()->SetParent(inactive->GetTransform());
     EXPECT_FALSE(child->ActiveInHierarchy());
     EXPECT_TRUE(child->ActiveSelf());

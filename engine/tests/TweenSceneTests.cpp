@@ -1,7 +1,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
-#include "engine/tests/SceneTestSupport.h"
+#include "testkit/SceneTestSupport.h"
 #include "engine/tween/Animate.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
@@ -16,7 +16,7 @@
 namespace engine::tween {
 namespace {
 
-using scenetest::SceneFixture;
+using testkit::SceneFixture;
 
 constexpr float kQuarter = 0.25f;
 
@@ -123,8 +123,8 @@ TEST(TweenSceneTests, TweensAdvanceAfterComponentUpdatesInTheSameFrame) {
     std::vector<float> seenInUpdate;
     SceneFixture f;
     auto* object = SceneObject::Create("Host");
-    auto* recorder = object->AddComponent<scenetest::Recorder>("r", &log);
-    recorder->onUpdate = [&](scenetest::Recorder&) {
+    auto* recorder = object->AddComponent<testkit::Recorder>("r", &log);
+    recorder->onUpdate = [&](testkit::Recorder&) {
         seenInUpdate.push_back(value);
         if (seenInUpdate.size() == 1) {
             AnimateFloat(0.0f, 1.0f, 1.0f, [&value](float v) { value = v; })->WithEase(Ease::Linear);

@@ -1,5 +1,5 @@
 #include "engine/core/Exceptions.h"
-#include "engine/testing/TestRuntime.h"
+#include "testkit/TestRuntime.h"
 #include "engine/tween/Animate.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenManager.h"
@@ -12,7 +12,7 @@
 namespace engine::tween {
 namespace {
 
-using testing::TestRuntime;
+using testkit::TestRuntime;
 
 constexpr float kEighth = 0.125f;
 

@@ -1,5 +1,5 @@
 #include "engine/core/Exceptions.h"
-#include "engine/testing/TestRuntime.h"
+#include "testkit/TestRuntime.h"
 #include "engine/tween/Animate.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenManager.h"
@@ -13,7 +13,7 @@
 namespace engine::tween {
 namespace {
 
-using testing::TestRuntime;
+using testkit::TestRuntime;
 
 // Frames of a quarter second keep every time exact.
 constexpr float kQuarter = 0.25f;

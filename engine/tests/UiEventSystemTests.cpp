@@ -1,8 +1,8 @@
 #include "engine/content/Document.h"
 #include "engine/content/Instantiate.h"
 #include "engine/EngineTypes.h"
-#include "engine/testing/ScriptedTouches.h"
-#include "engine/tests/UiTestSupport.h"
+#include "testkit/ScriptedTouches.h"
+#include "testkit/UiTestSupport.h"
 #include "engine/types/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -17,9 +17,12 @@
 #include <vector>
 
 namespace engine::uitest {
+
+using testkit::UiTest;
+
 namespace {
 
-using testing::ScriptedTouches;
+using testkit::ScriptedTouches;
 
 // Writes every pointer event it gets.
 class Probe : public Component,

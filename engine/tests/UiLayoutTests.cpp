@@ -1,4 +1,4 @@
-#include "engine/tests/UiTestSupport.h"
+#include "testkit/UiTestSupport.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -13,6 +13,9 @@
 #include <vector>
 
 namespace engine::uitest {
+
+using testkit::UiTest;
+
 namespace {
 
 using ui::LayoutRebuilder;
@@ -153,9 +156,13 @@ TEST_F(UiLayoutTests, ContentSizeFitterTakesTheTextsPreferredSize) {
     EXPECT_EQ(LayoutRebuilder::PendingCount(), 1);
     // Rebuilt in the frame's late pass, not before.
     fixture_.rt.Step();
-    EXPECT_EQ(LayoutRebuilder::PendingCount(), 0);
     EXPECT_EQ(label->Rect().Size(), Vector2(80, 40));
     EXPECT_TRUE(ui::HasAny(fitter->Tracker().PropertiesOf(label), ui::DrivenTransformProperties::SizeDeltaY));
+    // The size it set is laid out once more, which changes nothing: settled.
+    EXPECT_EQ(LayoutRebuilder::PendingCount(), 1);
+    fixture_.rt.Step();
+    EXPECT_EQ(LayoutRebuilder::PendingCount(), 0);
+    EXPECT_EQ(label->Rect().Size(), Vector2(80, 40));
 }
 
 TEST_F(UiLayoutTests, AddingAChildOrResizingTheGroupRebuildsInTheNextFrame) {

@@ -1,9 +1,12 @@
-#include "engine/tests/UiTestSupport.h"
+#include "testkit/UiTestSupport.h"
 #include "engine/ui/RectTransformUtility.h"
 
 #include <gtest/gtest.h>
 
 namespace engine::uitest {
+
+using testkit::UiTest;
+
 namespace {
 
 using ui::RectTransformUtility;

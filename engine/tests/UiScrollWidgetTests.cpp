@@ -1,6 +1,6 @@
 // The scroll rect: dragging, the movement types, inertia and normalized positions.
-#include "engine/testing/ScriptedTouches.h"
-#include "engine/tests/UiTestSupport.h"
+#include "testkit/ScriptedTouches.h"
+#include "testkit/UiTestSupport.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
@@ -11,9 +11,12 @@
 #include <vector>
 
 namespace engine::uitest {
+
+using testkit::UiTest;
+
 namespace {
 
-using testing::ScriptedTouches;
+using testkit::ScriptedTouches;
 using Movement = ui::ScrollRect::MovementType;
 
 // A 400 x 400 view at the screen's (540, 960), scrolling a 400 x 1200 content anchored at its top.

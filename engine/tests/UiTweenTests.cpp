@@ -1,10 +1,10 @@
 #include "engine/core/Exceptions.h"
-#include "engine/tests/UiTestSupport.h"
+#include "testkit/UiTestSupport.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/tween/UiTweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,9 @@
 #include <vector>
 
 namespace engine::uitest {
+
+using testkit::UiTest;
+
 namespace {
 
 using namespace engine::tween;

@@ -1,7 +1,7 @@
 // The virtualised scroll list and grid: cells only for what is in view, recycled and rebound.
 #include "engine/EngineTypes.h"
-#include "engine/testing/ScriptedTouches.h"
-#include "engine/tests/UiTestSupport.h"
+#include "testkit/ScriptedTouches.h"
+#include "testkit/UiTestSupport.h"
 #include "engine/types/TypeRegistry.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -15,9 +15,12 @@
 #include <vector>
 
 namespace engine::uitest {
+
+using testkit::UiTest;
+
 namespace {
 
-using testing::ScriptedTouches;
+using testkit::ScriptedTouches;
 
 // Names each cell after the item it shows, and records every bind.
 template <class TBase>

@@ -1,12 +1,12 @@
 // Toggles, sliders and input fields, driven through the event system by scripted touches.
-#include "engine/testing/ScriptedTouches.h"
-#include "engine/tween/SliderTweens.h"
-#include "engine/tests/UiTestSupport.h"
+#include "testkit/ScriptedTouches.h"
+#include "testkit/UiTestSupport.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/SliderTweens.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -17,9 +17,12 @@
 #include <vector>
 
 namespace engine::uitest {
+
+using testkit::UiTest;
+
 namespace {
 
-using testing::ScriptedTouches;
+using testkit::ScriptedTouches;
 
 class UiWidgetTests : public UiTest {
 protected:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/app/TextAnchor.h"
+#include "engine/text/TextAnchor.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"

@@ -1,7 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include "engine/content/RegisterComponent.h"
-#include "engine/input/Input.h"
+#include "engine/runtime/Input.h"
 #include "engine/runtime/Time.h"
 #include "engine/types/RegisterType.h"
 #include "engine/ui/EventHandlers.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/app/TextAnchor.h"
+#include "engine/text/TextAnchor.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/DrivenRectTransformTracker.h"
 #include "engine/ui/ILayoutController.h"

@@ -18,6 +18,8 @@ namespace {
 struct State {
     std::vector<Ref<RectTransform>> queue;
     std::vector<LayoutGroup*> groups;
+    // Rectangles resized while a rebuild ran, marked when it ends.
+    std::vector<Ref<RectTransform>> resized;
     int rebuilding = 0;
 };
 
@@ -25,6 +27,20 @@ State& Get() {
     static State state;
     return state;
 }
+
+// Rectangles sit below the UI: they reach the layout through their hooks, set whenever this
+// rebuilder is linked in, so before any rectangle exists.
+[[maybe_unused]] const bool hooked = [] {
+    RectTransform::SetLayoutHooks({
+        .dimensionsChanged = [](RectTransform& rect) { LayoutRebuilder::OnDimensionsChanged(rect); },
+        .parentChanged =
+            [](RectTransform& rect, RectTransform* oldParent) {
+                if (oldParent != nullptr) LayoutRebuilder::MarkLayoutForRebuild(*oldParent);
+                LayoutRebuilder::MarkLayoutForRebuild(rect);
+            },
+    });
+    return true;
+}();
 
 template <class I>
 std::vector<I*> Enabled(const RectTransform& rect) {
@@ -86,15 +102,26 @@ void PerformLayoutControl(RectTransform& rect, F&& action) {
 
 void Rebuild(RectTransform& root) {
     State& state = Get();
-    ++state.rebuilding;
-    struct Done {
-        State& state;
-        ~Done() { --state.rebuilding; }
-    } done{state};
-    PerformLayoutCalculation(root, [](ILayoutElement& e) { e.CalculateLayoutInputHorizontal(); });
-    PerformLayoutControl(root, [](ILayoutController& c) { c.SetLayoutHorizontal(); });
-    PerformLayoutCalculation(root, [](ILayoutElement& e) { e.CalculateLayoutInputVertical(); });
-    PerformLayoutControl(root, [](ILayoutController& c) { c.SetLayoutVertical(); });
+    {
+        ++state.rebuilding;
+        struct Done {
+            State& state;
+            ~Done() { --state.rebuilding; }
+        } done{state};
+        PerformLayoutCalculation(root, [](ILayoutElement& e) { e.CalculateLayoutInputHorizontal(); });
+        PerformLayoutControl(root, [](ILayoutController& c) { c.SetLayoutHorizontal(); });
+        PerformLayoutCalculation(root, [](ILayoutElement& e) { e.CalculateLayoutInputVertical(); });
+        PerformLayoutControl(root, [](ILayoutController& c) { c.SetLayoutVertical(); });
+    }
+    if (state.rebuilding > 0) return;
+    // A size set by a controller can change inputs this rebuild already read (or never read: a
+    // group below a rectangle without layout parts): the resized layouts go to the next pass, which
+    // is the next frame's once the frame's pass has begun.
+    std::vector<Ref<RectTransform>> resized;
+    resized.swap(state.resized);
+    for (const auto& entry : resized) {
+        if (RectTransform* rect = entry.TryGet()) LayoutRebuilder::OnDimensionsChanged(*rect);
+    }
 }
 
 } // namespace
@@ -148,7 +175,11 @@ void LayoutRebuilder::RunPass() {
 }
 
 void LayoutRebuilder::OnDimensionsChanged(RectTransform& rect) {
-    if (Get().rebuilding > 0) return;
+    State& state = Get();
+    if (state.rebuilding > 0) {
+        if (state.resized.empty() || state.resized.back().TryGet() != &rect) state.resized.emplace_back(&rect);
+        return;
+    }
     // Stretched children change size with their parent: their layouts need a rebuild too.
     MarkLayoutForRebuild(rect);
     ForEachActiveChild(rect, [](RectTransform& child) {
@@ -167,6 +198,7 @@ void LayoutRebuilder::Reset() {
     State& state = Get();
     state.queue.clear();
     state.groups.clear();
+    state.resized.clear();
 }
 
 } // namespace engine::ui

@@ -12,7 +12,8 @@ class LayoutGroup;
 // (ILayoutController) parents first, the horizontal axis before the vertical one. Marked layouts
 // are rebuilt once per frame in the UI's late pass (see UiLoop), after the components' LateUpdate;
 // code that needs sizes at once calls ForceRebuildLayoutImmediate. Marks made while a rebuild runs
-// are ignored: the running rebuild covers them.
+// are ignored: the running rebuild covers them. A size change made while it runs is not covered
+// (the inputs were read before it): its layouts are marked when the rebuild ends, for the next pass.
 //
 // Marking happens on size changes of a rectangle, on enabling and disabling layout components and
 // graphics, on reparenting through RectTransform::SetParent, and for a group whose list of active
@@ -30,7 +31,7 @@ public:
 
     // The frame's pass; also callable by tools and tests.
     static void RunPass();
-    // Called by RectTransform after its size changed.
+    // The rectangles' dimensions-changed hook: marks its layout and those of its stretched children.
     static void OnDimensionsChanged(RectTransform& rect);
     // Enabled groups are watched for child list changes.
     static void Watch(LayoutGroup& group);

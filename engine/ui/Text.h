@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/app/TextAnchor.h"
+#include "engine/text/TextAnchor.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/MaskableGraphic.h"
 

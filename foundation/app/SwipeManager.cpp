@@ -1,7 +1,7 @@
 #include "foundation/app/SwipeManager.h"
 
 #include "engine/content/RegisterComponent.h"
-#include "engine/input/Input.h"
+#include "engine/runtime/Input.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Screen.h"
 #include "engine/types/RegisterType.h"

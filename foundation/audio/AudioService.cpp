@@ -45,7 +45,6 @@ AudioService::AudioService(std::shared_ptr<SignalBus> signalBus, std::shared_ptr
 }
 
 AudioService::~AudioService() {
-    alive_.reset();
     if (CurrentInstance() == this) CurrentInstance() = nullptr;
 }
 
@@ -55,31 +54,36 @@ void AudioService::ResetInstance() { CurrentInstance() = nullptr; }
 void AudioService::Initialize() {
     // The player-data store installs the loaded settings into the registered SoundSetting just
     // before this signal, so the binding waits for it.
-    signalBus->Subscribe<UserDataLoadedSignal>(SignalBus::Action::Bind(this, &AudioService::BindVolumes));
+    subscriptions.Add(
+        signalBus->SubscribeScoped<UserDataLoadedSignal>(SignalBus::Action::Bind(this, &AudioService::BindVolumes)));
 }
 
 void AudioService::BindVolumes() {
     // A second signal rebinds instead of doubling the bindings.
-    compositeDisposable.clear();
-    compositeDisposable.push_back(soundSetting->MusicValue.Subscribe([this](const float& value) { SetMusicValue(value); }));
-    compositeDisposable.push_back(soundSetting->SoundValue.Subscribe([this](const float& value) { SetSoundValue(value); }));
+    compositeDisposable.EndAll();
+    compositeDisposable.Add(soundSetting->MusicValue.Subscribe([this](const float& value) { SetMusicValue(value); }));
+    compositeDisposable.Add(soundSetting->SoundValue.Subscribe([this](const float& value) { SetSoundValue(value); }));
     SetMusicValue(soundSetting->MusicValue.Value());
     SetSoundValue(soundSetting->SoundValue.Value());
 }
 
-void AudioService::Dispose() { compositeDisposable.clear(); }
+void AudioService::Dispose() {
+    compositeDisposable.EndAll();
+    subscriptions.EndAll();
+    lifespan.End();
+}
 
 void AudioService::PlaySound(const std::string& name, bool isLoop, float volumeScale, float fadeSeconds, bool) {
     PlaySoundTask(name, isLoop, volumeScale, fadeSeconds).Forget();
 }
 
 engine::Task<void> AudioService::PlaySoundTask(std::string name, bool isLoop, float volumeScale, float fadeSeconds) {
-    const std::weak_ptr<bool> alive = alive_;
+    const engine::CancellationToken life = lifespan.Token();
     const std::uint64_t stops = soundStops_;
     const std::shared_ptr<engine::AudioClip> clip = co_await LoadClip(name);
-    if (alive.expired() || !clip) co_return;
+    if (life.IsCancellationRequested() || !clip) co_return;
     const engine::Ref<engine::AudioSource> source = co_await GetAudioSource(name);
-    if (alive.expired() || !source) co_return;
+    if (life.IsCancellationRequested() || !source) co_return;
 
     if (isLoop) {
         // Stopped while it loaded: what was asked for before the stop does not start after it.
@@ -101,7 +105,7 @@ engine::Task<void> AudioService::PlaySoundTask(std::string name, bool isLoop, fl
     if (auto* manager = Manager()) manager->PlayOneShot(*source, clip);
     // Game time: a stopped game keeps its one-shot sources out.
     co_await engine::Delay(std::chrono::duration<double>(clip->Length()), engine::DelayType::DeltaTime);
-    if (alive.expired()) co_return;
+    if (life.IsCancellationRequested()) co_return;
     ReturnToPool(source);
 }
 
@@ -124,13 +128,13 @@ void AudioService::PlayPlayList(const std::string& musicName, bool, float volume
 
 engine::Task<void> AudioService::PlayPlayListTask(std::string musicName, float volumeScale, float fadeSeconds,
                                                   bool persist) {
-    const std::weak_ptr<bool> alive = alive_;
+    const engine::CancellationToken life = lifespan.Token();
     const std::uint64_t request = musicRequest_;
     const std::shared_ptr<engine::AudioClip> clip = co_await LoadClip(musicName);
     // A newer request or a stop came while it loaded: that one decides what plays.
-    if (alive.expired() || !clip || request != musicRequest_) co_return;
+    if (life.IsCancellationRequested() || !clip || request != musicRequest_) co_return;
     const engine::Ref<engine::AudioSource> source = co_await GetAudioSource(musicName);
-    if (alive.expired() || !source) co_return;
+    if (life.IsCancellationRequested() || !source) co_return;
     if (request != musicRequest_) {
         ReturnToPool(source);
         co_return;
@@ -169,7 +173,7 @@ void AudioService::SetMusicValue(float value) {
 }
 
 engine::Task<std::shared_ptr<engine::AudioClip>> AudioService::LoadClip(std::string name) {
-    const std::weak_ptr<bool> alive = alive_;
+    const engine::CancellationToken life = lifespan.Token();
     const auto handle = gameAssets->LoadAssetAsync<engine::AudioClip>(name, true, std::string());
     // The asset loader has logged why it cannot serve the key.
     if (!handle.IsValid()) co_return nullptr;
@@ -179,12 +183,12 @@ engine::Task<std::shared_ptr<engine::AudioClip>> AudioService::LoadClip(std::str
     } catch (const std::exception& e) {
         failure = e.what();
     }
-    if (!alive.expired()) logService->Warning("The sound " + name + " cannot be loaded: " + failure);
+    if (!life.IsCancellationRequested()) logService->Warning("The sound " + name + " cannot be loaded: " + failure);
     co_return nullptr;
 }
 
 engine::Task<engine::Ref<engine::AudioSource>> AudioService::GetAudioSource(std::string forSound) {
-    const std::weak_ptr<bool> alive = alive_;
+    const engine::CancellationToken life = lifespan.Token();
     engine::Ref<engine::SceneObject> object;
     std::string failure;
     try {
@@ -192,7 +196,7 @@ engine::Task<engine::Ref<engine::AudioSource>> AudioService::GetAudioSource(std:
     } catch (const std::exception& e) {
         failure = e.what();
     }
-    if (alive.expired()) co_return nullptr;
+    if (life.IsCancellationRequested()) co_return nullptr;
     engine::SceneObject* spawned = object.TryGet();
     if (spawned == nullptr) {
         logService->Warning("No sound source for " + forSound + ": " + (failure.empty() ? "it is gone" : failure));

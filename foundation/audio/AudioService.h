@@ -1,10 +1,11 @@
 #pragma once
 
 #include "engine/collections/Dictionary.h"
-#include "engine/broker/Subscription.h"
+#include "engine/broker/Subscriptions.h"
 #include "engine/di/Deps.h"
 #include "engine/di/EntryPoints.h"
 #include "engine/scene/Ref.h"
+#include "engine/tasks/Lifespan.h"
 #include "engine/tasks/Task.h"
 #include "foundation/audio/IAudioService.h"
 #include "foundation/di/IInitializable.h"
@@ -37,7 +38,8 @@ class SoundSetting;
 // with a warning and holds no source. A newer music request wins: music (or a looping sound)
 // whose load finishes after a newer PlayPlayList, a StopPlayList or a StopAllSound plays nothing
 // and its source goes back to the pool. Without an audio system nothing is heard, but sources
-// are taken and returned as usual. Main thread only.
+// are taken and returned as usual. Dispose ends its subscriptions and its background plays (a play
+// waiting for its clip or source then does nothing). Main thread only.
 class AudioService : public IAudioService, public IInitializable, public engine::di::IDisposable {
 public:
     static constexpr const char* AudioSourceKey = "AudioSource";
@@ -90,15 +92,16 @@ private:
     std::shared_ptr<IGameAssets> gameAssets;
     std::shared_ptr<ObjectPoolManager> objectPoolManager;
     std::shared_ptr<ILogService> logService;
-    std::vector<engine::Subscription> compositeDisposable;
+    engine::Subscriptions compositeDisposable;
     engine::Dictionary<std::string, engine::Ref<engine::AudioSource>> loopingSoundNameToSources;
     engine::Ref<engine::AudioSource> musicAudioSource;
     // Raised by every music request and stop, and by every StopAllSound: a background play that
     // finds it changed was overtaken.
     std::uint64_t musicRequest_ = 0;
     std::uint64_t soundStops_ = 0;
-    // Background plays check it after each wait, so a service gone meanwhile is not touched.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // Ended at Dispose, and first at destruction: background plays check it after each wait.
+    engine::Subscriptions subscriptions;
+    engine::Lifespan lifespan;
 };
 
 } // namespace foundation

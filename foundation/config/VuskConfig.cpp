@@ -74,11 +74,21 @@ std::shared_ptr<VuskConfig> VuskConfig::FromJson(const boost::json::value& json,
 }
 
 std::shared_ptr<VuskConfig> VuskConfig::Load(const engine::TypeRegistry& registry) {
+    // The messages name the asset and the folder it was looked for in: the game cannot start without it.
+    const std::string asset = std::string(ResourcePath) + " (in " + engine::Resources::Root().string() + ")";
     auto text = engine::Resources::LoadText(ResourcePath);
     if (!text) {
-        throw engine::InvalidOperationException(std::string(ResourcePath) + " not found");
+        throw engine::InvalidOperationException(std::string(ResourcePath) + " not found (in " +
+                                                engine::Resources::Root().string() + ")");
     }
-    return FromJson(engine::json::Parse(*text), registry);
+    if (text->find_first_not_of(" \t\r\n") == std::string::npos) {
+        throw engine::FormatException("The configuration asset " + asset + " is empty.");
+    }
+    try {
+        return FromJson(engine::json::Parse(*text), registry);
+    } catch (const engine::FormatException& e) {
+        throw engine::FormatException("The configuration asset " + asset + " cannot be read: " + e.Message());
+    }
 }
 
 ENGINE_REGISTER_TYPE(VuskConfig, "Corvale.") {

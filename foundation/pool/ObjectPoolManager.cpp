@@ -30,7 +30,7 @@ ObjectPoolManager::ObjectPoolManager(std::shared_ptr<IGameAssets> gameAssets) : 
 }
 
 ObjectPoolManager::~ObjectPoolManager() {
-    *alive_ = false;
+    lifespan.End();
     for (auto& [prefab, entry] : prefabToObjectPool) {
         if (ObjectPool* pool = entry.pool.TryGet()) pool->manager_ = nullptr;
     }
@@ -81,12 +81,12 @@ ObjectPool* ObjectPoolManager::CreatePool(engine::SceneObject* prefab, int initi
 }
 
 engine::Task<engine::Ref<engine::SceneObject>> ObjectPoolManager::LoadPrefab(std::string key) {
-    const auto alive = alive_;
+    const engine::CancellationToken life = lifespan.Token();
     auto assets = gameAssets;
     const auto handle = assets->LoadAssetAsync<engine::content::Prototype>(key, false, std::string());
     if (handle.IsEmpty()) throw engine::InvalidOperationException("The template '" + key + "' cannot be loaded.");
     const std::shared_ptr<engine::content::Prototype> prototype = co_await handle.Task();
-    if (!*alive) throw engine::ObjectDisposedException("ObjectPoolManager");
+    if (life.IsCancellationRequested()) throw engine::ObjectDisposedException("ObjectPoolManager");
     engine::SceneObject* prefab = prototype->Root();
     if (prefab == nullptr) throw engine::InvalidOperationException("The template '" + key + "' has been destroyed.");
     if (!cachedLoadedPrefab.contains(key)) {
@@ -98,10 +98,10 @@ engine::Task<engine::Ref<engine::SceneObject>> ObjectPoolManager::LoadPrefab(std
 
 engine::Task<engine::Ref<ObjectPool>> ObjectPoolManager::CreatePool(std::string key, int initialPoolSize,
                                                                    engine::Transform* root) {
-    const auto alive = alive_;
+    const engine::CancellationToken life = lifespan.Token();
     const engine::Ref<engine::Transform> rootRef(root);
     const engine::Ref<engine::SceneObject> prefab = co_await LoadPrefab(std::move(key));
-    if (!*alive) throw engine::ObjectDisposedException("ObjectPoolManager");
+    if (life.IsCancellationRequested()) throw engine::ObjectDisposedException("ObjectPoolManager");
     co_return engine::Ref<ObjectPool>(CreatePool(prefab.TryGet(), initialPoolSize, rootRef.TryGet()));
 }
 
@@ -126,10 +126,10 @@ engine::SceneObject* ObjectPoolManager::Spawn(engine::SceneObject* prefab) {
 engine::Task<engine::Ref<engine::SceneObject>> ObjectPoolManager::Spawn(std::string key, engine::Transform* parent,
                                                                         engine::Vector3 position,
                                                                         engine::Quaternion rotation) {
-    const auto alive = alive_;
+    const engine::CancellationToken life = lifespan.Token();
     const engine::Ref<engine::Transform> parentRef(parent);
     const engine::Ref<engine::SceneObject> prefab = co_await LoadPrefab(std::move(key));
-    if (!*alive) throw engine::ObjectDisposedException("ObjectPoolManager");
+    if (life.IsCancellationRequested()) throw engine::ObjectDisposedException("ObjectPoolManager");
     co_return engine::Ref<engine::SceneObject>(Spawn(prefab.TryGet(), parentRef.TryGet(), position, rotation));
 }
 

@@ -5,6 +5,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/tasks/Lifespan.h"
 #include "engine/tasks/Task.h"
 #include "foundation/assets/IGameAssets.h"
 #include "foundation/pool/ObjectPool.h"
@@ -125,7 +126,7 @@ private:
     std::vector<engine::Ref<engine::SceneObject>> tempList;
     engine::Ref<engine::SceneObject> defaultRoot;
     // Loads by key check it when they resume, so a manager gone meanwhile is not touched.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    engine::Lifespan lifespan;
 };
 
 } // namespace foundation

@@ -29,6 +29,10 @@ namespace foundation {
 //
 // Delivery is synchronous on the firing thread; a handler's exception leaves Fire and the
 // handlers after it miss that value. Subscribing and unsubscribing are main-thread only.
+//
+// SubscribeScoped is Subscribe handing back the ending: the handle unsubscribes when disposed or
+// destroyed and does nothing once the subscription has ended otherwise (Unsubscribe, LateDispose,
+// the bus gone), so a handler subscribed anew later is not touched by an old handle.
 class SignalBus final : public ILateDisposable {
 public:
     using Dependencies = engine::di::Deps<IDependencyContainer>;
@@ -54,14 +58,21 @@ public:
 
     template <class T>
     void Subscribe(const Callback<T>& callback) {
-        SubscribeHandler<T>(callback, [&] { return FindBroker<engine::ISubscriber<T>>()->Subscribe(callback); });
+        SubscribeKeyed<T>(callback);
     }
     // The handler ignores the value; it is keyed by itself, so the same handler unsubscribes it.
     template <class T>
     void Subscribe(const Action& callback) {
-        SubscribeHandler<T>(callback, [&] {
-            return FindBroker<engine::ISubscriber<T>>()->Subscribe([callback](const T&) { callback(); });
-        });
+        SubscribeKeyed<T>(callback);
+    }
+
+    template <class T>
+    [[nodiscard]] engine::Subscription SubscribeScoped(const Callback<T>& callback) {
+        return EndingOf<T, Callback<T>>(SubscribeKeyed<T>(callback));
+    }
+    template <class T>
+    [[nodiscard]] engine::Subscription SubscribeScoped(const Action& callback) {
+        return EndingOf<T, Action>(SubscribeKeyed<T>(callback));
     }
 
     template <class T>
@@ -144,9 +155,10 @@ private:
     }
     [[noreturn]] static void ThrowNotDeclared(engine::TypeKey signal);
 
+    // The stored copy of the delegate, or nothing on a disposed bus.
     template <class T, class D, class SubscribeFn>
-    void SubscribeHandler(const D& callback, SubscribeFn subscribe) {
-        if (isDisposed) return;
+    std::weak_ptr<const void> SubscribeHandler(const D& callback, SubscribeFn subscribe) {
+        if (isDisposed) return {};
         if (callback.IsEmpty()) throw engine::ArgumentNullException("callback");
         if (subscriptions.Find(MakeKey<T>(callback)) != nullptr) {
             throw engine::ArgumentException(Describe<T>(callback) + " - Already subscribed");
@@ -154,15 +166,36 @@ private:
         engine::Subscription handle = subscribe();
         // The stored key owns a copy of the delegate it compares.
         auto owned = std::make_shared<const D>(callback);
+        std::weak_ptr<const void> stored = owned;
         Key key = MakeKey<T>(*owned);
         key.owned = std::move(owned);
         Store(std::move(key), std::move(handle));
+        return stored;
     }
     template <class T, class D>
     void UnsubscribeHandler(const D& callback) {
         if (isDisposed) return;
         if (callback.IsEmpty()) throw engine::ArgumentNullException("callback");
         if (!Remove(MakeKey<T>(callback))) throw engine::ArgumentException(Describe<T>(callback) + " - Not subscribed");
+    }
+    // The stored key owns the only strong reference to its delegate copy, so the weak one below
+    // expires exactly when this subscription ends, however it ends.
+    template <class T, class D>
+    engine::Subscription EndingOf(std::weak_ptr<const void> owned) {
+        if (owned.expired()) return {};
+        return engine::Subscription([this, owned = std::move(owned)] {
+            if (const auto alive = owned.lock()) Remove(MakeKey<T>(*static_cast<const D*>(alive.get())));
+        });
+    }
+    template <class T>
+    std::weak_ptr<const void> SubscribeKeyed(const Callback<T>& callback) {
+        return SubscribeHandler<T>(callback, [&] { return FindBroker<engine::ISubscriber<T>>()->Subscribe(callback); });
+    }
+    template <class T>
+    std::weak_ptr<const void> SubscribeKeyed(const Action& callback) {
+        return SubscribeHandler<T>(callback, [&] {
+            return FindBroker<engine::ISubscriber<T>>()->Subscribe([callback](const T&) { callback(); });
+        });
     }
     void Store(Key key, engine::Subscription handle);
     bool Remove(const Key& key);

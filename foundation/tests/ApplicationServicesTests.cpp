@@ -2,7 +2,7 @@
 #include "engine/app/ApplicationEvents.h"
 #include "engine/app/Overlay.h"
 #include "engine/di/LifetimeScope.h"
-#include "engine/log/LogCapture.h"
+#include "testkit/LogCapture.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Screen.h"
@@ -15,7 +15,7 @@
 #include "foundation/app/MinimizeAppService.h"
 #include "foundation/app/UpdateTimeAfterFocusSignal.h"
 #include "foundation/signals/SignalBus.h"
-#include "foundation/tests/FoundationFixture.h"
+#include "testkit/ProjectScopeFixture.h"
 #include "foundation/userdata/IHandleUserDataServices.h"
 #include "foundation/userdata/ILocalData.h"
 #include "foundation/userdata/UserDataTypes.h"
@@ -42,17 +42,12 @@ struct AppProgress : ILocalData {
 
 // The project scope of the real composition root on a scene manager, with the root object the
 // runner gives it.
-class ApplicationServicesTests : public testing::FoundationFixture {
+class ApplicationServicesTests : public testkit::ProjectScopeFixture {
 protected:
     ApplicationServicesTests() {
         RegisterLocalData<AppProgress>(engine::TypeRegistry::Global(), "tests", "AppProgress", "Tests.AppProgress");
         root = engine::SceneObject::Create("ProjectScope");
         runtime.SetUtcNow(std::chrono::sys_days{std::chrono::year{2025} / 3 / 30} + std::chrono::hours{0});
-    }
-    ~ApplicationServicesTests() override {
-        engine::ApplicationEvents::Reset();
-        engine::Application::Reset();
-        engine::Screen::Reset();
     }
 
     std::shared_ptr<engine::di::LifetimeScope> Build(
@@ -94,7 +89,7 @@ TEST_F(ApplicationServicesTests, RightAfterTheBuildBothServiceObjectsExistUnderT
 }
 
 // Container-only tests and tools build the project scope without a scene layer.
-class NoSceneLayerTests : public testing::FoundationFixture {};
+class NoSceneLayerTests : public testkit::ProjectScopeFixture {};
 
 TEST_F(NoSceneLayerTests, TheProjectScopeBuildsWithoutTheServiceObjectsAndSaysSo) {
     auto scope = BuildProject();

@@ -14,7 +14,7 @@
 #include "foundation/di/UserDataLoadedSignal.h"
 #include "foundation/pool/ObjectPool.h"
 #include "foundation/signals/SignalBus.h"
-#include "foundation/tests/FoundationFixture.h"
+#include "testkit/ProjectScopeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -35,10 +35,9 @@ constexpr const char* kLoopWarning = "You already played  looping - x!!!!, do yo
 
 // The real composition root over the process's asset store, pointed at the fixtures: pooled
 // sources from the "AudioSource" template, clips from clip documents, and the player's settings.
-class AudioServiceTests : public testing::FoundationFixture {
+class AudioServiceTests : public testkit::ProjectScopeFixture {
 protected:
     AudioServiceTests() {
-        engine::RegisterTypes(engine::TypeRegistry::Global());
         engine::AssetStore::ResetDefault();
         engine::AssetStore::Default()->SetRoot(Fixtures());
         scope = BuildProject([this](engine::di::ContainerBuilder& builder) {
@@ -47,10 +46,7 @@ protected:
         service = std::dynamic_pointer_cast<AudioService>(scope->Resolve<IAudioService>());
         bus = scope->Resolve<SignalBus>();
     }
-    ~AudioServiceTests() override {
-        scope->Dispose();
-        engine::AssetStore::ResetDefault();
-    }
+    ~AudioServiceTests() override { scope->Dispose(); }
 
     ObjectPool* Pool() const {
         engine::SceneObject* object = scenes.Find("ObjectPoolManager/[Pool] AudioSource");

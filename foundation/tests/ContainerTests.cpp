@@ -1,6 +1,6 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Exceptions.h"
-#include "engine/log/LogCapture.h"
+#include "testkit/LogCapture.h"
 #include "foundation/app/ApplicationPauseSignal.h"
 #include "foundation/app/ApplicationQuitSignal.h"
 #include "foundation/app/UpdateTimeAfterFocusSignal.h"
@@ -8,6 +8,7 @@
 #include "foundation/config/VuskConfig.h"
 #include "foundation/di/ContainerExtensions.h"
 #include "foundation/di/ContainerUtils.h"
+#include "foundation/di/DIExtensions.h"
 #include "foundation/di/IDependencyContainer.h"
 #include "foundation/di/IInitializable.h"
 #include "foundation/di/ILateTickable.h"
@@ -17,7 +18,8 @@
 #include "foundation/di/UserDataLoadedSignal.h"
 #include "foundation/log/ILogService.h"
 #include "foundation/signals/SignalBus.h"
-#include "foundation/tests/FoundationFixture.h"
+#include "testkit/ProjectScopeFixture.h"
+#include "testkit/TestSceneScope.h"
 #include "foundation/userdata/IHandleUserDataServices.h"
 
 #include <boost/describe/class.hpp>
@@ -32,10 +34,10 @@ namespace foundation {
 namespace {
 
 using engine::di::Lifetime;
-using testing::FoundationFixture;
-using testing::TestSceneScope;
+using testkit::ProjectScopeFixture;
+using testkit::TestSceneScope;
 
-class ContainerTests : public FoundationFixture {};
+class ContainerTests : public ProjectScopeFixture {};
 
 // --- lifecycle -------------------------------------------------------------------------------------
 
@@ -286,10 +288,7 @@ protected:
         std::filesystem::create_directories(root_ / "Levels");
         std::ofstream(root_ / "Levels" / "First.json") << R"({"title": "Meadow", "moves": 12})";
     }
-    ~ContainerResourceTests() override {
-        engine::Resources::ResetRoot();
-        std::filesystem::remove_all(root_);
-    }
+    ~ContainerResourceTests() override { std::filesystem::remove_all(root_); }
     std::filesystem::path root_;
 };
 

@@ -5,7 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "foundation/assets/GameAssets.h"
-#include "foundation/tests/FoundationFixture.h"
+#include "testkit/ProjectScopeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ struct Level {
     std::string name;
 };
 
-class GameAssetsTests : public testing::FoundationFixture {
+class GameAssetsTests : public testkit::ProjectScopeFixture {
 protected:
     GameAssetsTests() {
         root_ = std::filesystem::temp_directory_path() /

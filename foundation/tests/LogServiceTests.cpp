@@ -1,7 +1,7 @@
 #include "foundation/log/LogService.h"
 
 #include "engine/core/Exceptions.h"
-#include "engine/log/LogCapture.h"
+#include "testkit/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 namespace foundation {
 namespace {
 
-using engine::LogCapture;
+using testkit::LogCapture;
 using engine::LogSeverity;
 
 TEST(LogServiceTests, ConstructionWritesTheInitLine) {

@@ -16,7 +16,7 @@
 #include "foundation/pool/ObjectPoolManager.h"
 #include "foundation/pool/StartupPool.h"
 #include "engine/di/InjectableRegistry.h"
-#include "engine/testing/TestRuntime.h"
+#include "testkit/TestRuntime.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +87,7 @@ protected:
     }
 
     Registries registries_;
-    engine::testing::TestRuntime runtime;
+    testkit::TestRuntime runtime;
     engine::SceneManager scenes{runtime.GetRuntime()};
     std::shared_ptr<engine::AssetStore> store_ = std::make_shared<engine::AssetStore>();
     std::shared_ptr<GameAssets> assets_ = std::make_shared<GameAssets>(store_);

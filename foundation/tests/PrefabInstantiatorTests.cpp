@@ -1,6 +1,3 @@
-#include "foundation/tests/FoundationFixture.h"
-
-// After the fixture: its unqualified RegisterTypes call must see the foundation's only.
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Resources.h"
 #include "engine/content/Document.h"
@@ -19,6 +16,7 @@
 #include "foundation/di/InjectAttribute.h"
 #include "foundation/di/PrefabInstantiator.h"
 #include "foundation/pool/ObjectPoolManager.h"
+#include "testkit/ProjectScopeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -52,10 +50,9 @@ private:
     BOOST_DESCRIBE_CLASS(Greeted, (engine::Component), (level), (), ())
 };
 
-class PrefabInstantiatorTests : public testing::FoundationFixture {
+class PrefabInstantiatorTests : public testkit::ProjectScopeFixture {
 protected:
     PrefabInstantiatorTests() {
-        engine::RegisterTypes(engine::TypeRegistry::Global());
         auto module = engine::TypeRegistry::Global().Module("prefabtest");
         engine::content::RegisterComponent<Greeted>(module, "Greeted", "Test.Greeted").Base<engine::Component>();
         engine::di::Injectable<Greeted>();
@@ -68,12 +65,7 @@ protected:
         engine::AssetStore::ResetDefault();
         engine::AssetStore::Default()->SetRoot(root_);
     }
-    ~PrefabInstantiatorTests() override {
-        ObjectPoolManager::ResetInstance();
-        engine::AssetStore::ResetDefault();
-        engine::Resources::ResetRoot();
-        std::filesystem::remove_all(root_);
-    }
+    ~PrefabInstantiatorTests() override { std::filesystem::remove_all(root_); }
 
     std::shared_ptr<engine::di::LifetimeScope> Project() {
         return BuildProject([](engine::di::ContainerBuilder& builder) {

@@ -1,6 +1,6 @@
 #include "foundation/extensions/RegionHelper.h"
 
-#include "engine/testing/LocaleScope.h"
+#include "testkit/LocaleScope.h"
 #include "platform/device/SystemLanguage.h"
 
 #include <gtest/gtest.h>
@@ -45,12 +45,12 @@ void ExpectRegionTable() {
     }
 }
 
-class RegionLocaleTests : public engine::testing::LocaleTest {};
+class RegionLocaleTests : public testkit::LocaleTest {};
 
 TEST_P(RegionLocaleTests, LanguageNamesGiveCountryCodes) { ExpectRegionTable(); }
 
-INSTANTIATE_TEST_SUITE_P(Locales, RegionLocaleTests, ::testing::ValuesIn(engine::testing::kTestLocales),
-                         engine::testing::LocaleTestName());
+INSTANTIATE_TEST_SUITE_P(Locales, RegionLocaleTests, ::testing::ValuesIn(testkit::kTestLocales),
+                         testkit::LocaleTestName());
 
 TEST(RegionHelperTests, DeviceLanguageGoesThroughTheSameLookup) {
     const RegionCase cases[] = {

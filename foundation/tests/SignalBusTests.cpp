@@ -3,7 +3,8 @@
 #include "engine/core/Exceptions.h"
 #include "foundation/di/IDependencyContainer.h"
 #include "foundation/signals/SignalBusInstaller.h"
-#include "foundation/tests/FoundationFixture.h"
+#include "testkit/ProjectScopeFixture.h"
+#include "testkit/TestSceneScope.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +18,8 @@
 namespace foundation {
 namespace {
 
-using testing::FoundationFixture;
-using testing::TestSceneScope;
+using testkit::ProjectScopeFixture;
+using testkit::TestSceneScope;
 
 struct LevelStartedSignal {
     int level = 0;
@@ -51,7 +52,7 @@ public:
     int calls = 0;
 };
 
-class SignalBusTests : public FoundationFixture {
+class SignalBusTests : public ProjectScopeFixture {
 protected:
     SignalBusTests() {
         auto module = engine::TypeRegistry::Global().Module("test");
@@ -269,30 +270,35 @@ TEST_F(SignalBusTests, ASignalDeclaredInTheProjectReachesTheHandlersOfEveryScope
 }
 
 // The tables' read-progress signal is fired from workers while the main thread goes on
-// subscribing and unsubscribing through the same bus.
+// subscribing and unsubscribing through the same bus: every handler hears a worker's fire made
+// while it is subscribed, and none made after it is gone. Only joined probe threads fire level 2,
+// so the counts are exact; the busy workers fire level 1 throughout.
 TEST_F(SignalBusTests, WorkersFireWhileTheMainThreadSubscribes) {
-    std::atomic<int> delivered{0};
-    std::atomic<bool> stop{false};
     struct Counter {
-        std::atomic<int>* delivered;
-        void OnLevel(const LevelStartedSignal& signal) { *delivered += signal.level; }
+        std::atomic<int> probes{0};
+        void OnLevel(const LevelStartedSignal& signal) {
+            if (signal.level == 2) ++probes;
+        }
     };
+    const auto probe = [this] { std::thread([this] { bus->Fire(LevelStartedSignal{2}); }).join(); };
+    std::atomic<bool> stop{false};
     std::vector<std::thread> workers;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 3; ++i) {
         workers.emplace_back([&] {
             while (!stop.load()) bus->Fire(LevelStartedSignal{1});
         });
     }
-    std::vector<Counter> counters(50, Counter{&delivered});
+    std::vector<Counter> counters(50);
     for (auto& counter : counters) {
         auto handler = Callback<LevelStartedSignal>::Bind(&counter, &Counter::OnLevel, "OnLevel");
         bus->Subscribe<LevelStartedSignal>(handler);
-        bus->Fire(LevelStartedSignal{1});
+        probe();
         bus->Unsubscribe<LevelStartedSignal>(handler);
+        probe();
     }
     stop = true;
     for (auto& worker : workers) worker.join();
-    EXPECT_GE(delivered.load(), 50);
+    for (const auto& counter : counters) EXPECT_EQ(counter.probes.load(), 1);
 }
 
 } // namespace

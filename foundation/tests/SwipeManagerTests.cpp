@@ -1,8 +1,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Screen.h"
-#include "engine/testing/ScriptedTouches.h"
-#include "engine/testing/TestRuntime.h"
+#include "testkit/ScriptedTouches.h"
+#include "testkit/TestRuntime.h"
 #include "foundation/app/SwipeManager.h"
 
 #include <gtest/gtest.h>
@@ -44,9 +44,9 @@ protected:
         return heard;
     }
 
-    engine::testing::TestRuntime runtime;
+    testkit::TestRuntime runtime;
     engine::SceneManager scenes{runtime.GetRuntime()};
-    engine::testing::ScriptedTouches touches{runtime};
+    testkit::ScriptedTouches touches{runtime};
 };
 
 Vector2 AtAngle(float degrees, float length) {
@@ -119,7 +119,7 @@ TEST_F(SwipeManagerTest, MouseSwipesWhenNoTouchAndZeroDpiCountsAsSeventyTwo) {
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard[0].first, Swipe::Up);
     // Velocity: the swipe in pixels times its duration (one frame).
-    EXPECT_NEAR(heard[0].second.y, 20.0f * engine::testing::TestRuntime::kFrame, 1e-4f);
+    EXPECT_NEAR(heard[0].second.y, 20.0f * testkit::TestRuntime::kFrame, 1e-4f);
 }
 
 TEST_F(SwipeManagerTest, TheManagerMadeLastGivesTheSettings) {

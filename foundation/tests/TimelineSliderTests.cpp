@@ -4,7 +4,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/EngineTypes.h"
-#include "engine/testing/TestRuntime.h"
+#include "testkit/TestRuntime.h"
 #include "engine/types/TypeRegistry.h"
 #include "engine/ui/Slider.h"
 #include "foundation/FoundationTypes.h"
@@ -46,7 +46,7 @@ protected:
         director->Play();
     }
 
-    engine::testing::TestRuntime rt;
+    testkit::TestRuntime rt;
     engine::SceneManager scenes{rt.GetRuntime()};
     engine::ui::Slider* slider = nullptr;
 };

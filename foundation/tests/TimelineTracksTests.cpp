@@ -8,7 +8,7 @@
 #include "engine/EngineTypes.h"
 #include "engine/scene/TextMesh.h"
 #include "engine/text/Format.h"
-#include "engine/testing/TestRuntime.h"
+#include "testkit/TestRuntime.h"
 #include "foundation/FoundationTypes.h"
 #include "foundation/timeline/PlayableDirectorHelper.h"
 #include "foundation/timeline/TextCounter.h"
@@ -73,7 +73,7 @@ protected:
         return director;
     }
 
-    engine::testing::TestRuntime rt;
+    testkit::TestRuntime rt;
     engine::SceneManager scenes{rt.GetRuntime()};
 };
 

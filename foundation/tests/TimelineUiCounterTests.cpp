@@ -5,7 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/EngineTypes.h"
 #include "engine/scene/TextMesh.h"
-#include "engine/testing/TestRuntime.h"
+#include "testkit/TestRuntime.h"
 #include "engine/types/TypeRegistry.h"
 #include "engine/ui/Text.h"
 #include "foundation/FoundationTypes.h"
@@ -55,7 +55,7 @@ protected:
         counter->onUpdate.Add([this](float value) { values.push_back(value); });
     }
 
-    engine::testing::TestRuntime rt;
+    testkit::TestRuntime rt;
     engine::SceneManager scenes{rt.GetRuntime()};
     const engine::anim::TrackAsset* track = nullptr;
     std::vector<float> values;

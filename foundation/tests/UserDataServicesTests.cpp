@@ -3,12 +3,12 @@
 #include "engine/core/Exceptions.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/di/LifetimeScope.h"
-#include "engine/log/LogCapture.h"
+#include "testkit/LogCapture.h"
 #include "foundation/log/LogService.h"
 #include "foundation/tests/UserDataTestTypes.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
-#include "platform/tests/TempDirectory.h"
+#include "testkit/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +64,7 @@ protected:
     std::shared_ptr<ILogService> log;
     std::shared_ptr<platform::MemoryPreferenceStore> store;
     std::shared_ptr<HandleLocalUserDataServices> services;
-    std::optional<engine::LogCapture> capture;
+    std::optional<testkit::LogCapture> capture;
 };
 
 TEST_F(UserDataServicesTests, FirstRunCreatesEveryClassFresh) {
@@ -267,7 +267,7 @@ TEST_F(UserDataServicesTests, TwoLocalDataClassesWithOneShortNameFailAtRegistrat
 }
 
 TEST_F(UserDataServicesTests, TheProfileSurvivesARestartOverSqlite) {
-    platform::testing::TempDirectory directory;
+    testkit::TempDirectory directory;
     {
         auto sqlite = std::make_shared<platform::SqlitePreferenceStore>(directory / "preferences.db");
         HandleLocalUserDataServices first(log, sqlite, registry);
@@ -286,7 +286,7 @@ TEST_F(UserDataServicesTests, TheProfileSurvivesARestartOverSqlite) {
 }
 
 TEST(UserDataRegistrationTests, TheContainerBuildsTheStoreUnderItsInterface) {
-    engine::LogCapture capture;
+    testkit::LogCapture capture;
     auto& global = engine::TypeRegistry::Global();
     global.Reset();
     RegisterUserDataTypes(global);

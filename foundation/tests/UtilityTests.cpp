@@ -2,13 +2,14 @@
 #include "foundation/extensions/StringExtension.h"
 #include "foundation/extensions/TimeUtils.h"
 
-#include "engine/log/LogCapture.h"
+#include "testkit/LogCapture.h"
 #include "engine/runtime/Clock.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/testing/LocaleScope.h"
-#include "engine/testing/TestRuntime.h"
+#include "testkit/LocaleScope.h"
+#include "testkit/TempDirectory.h"
+#include "testkit/TestRuntime.h"
 #include "foundation/extensions/ExtensionMethod.h"
 
 #include <gtest/gtest.h>
@@ -23,33 +24,7 @@
 namespace foundation {
 namespace {
 
-namespace fs = std::filesystem;
-
-// A fresh directory for one test, removed with everything in it afterwards.
-class TempDirectory {
-public:
-    TempDirectory() {
-        std::string pattern = (fs::temp_directory_path() / "foundation-test-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempDirectory() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    TempDirectory(const TempDirectory&) = delete;
-    TempDirectory& operator=(const TempDirectory&) = delete;
-
-    std::string Write(const std::string& name, const std::string& bytes) const {
-        const fs::path file = path_ / name;
-        std::ofstream(file, std::ios::binary) << bytes;
-        return file.string();
-    }
-    const fs::path& Path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using testkit::TempDirectory;
 
 TEST(MD5UtilsTests, DigestsFileBytesAsUpperCaseHex) {
     TempDirectory dir;
@@ -63,7 +38,7 @@ TEST(MD5UtilsTests, DigestsFileBytesAsUpperCaseHex) {
     int n = 0;
     for (const auto& [bytes, digest] : cases) {
         const std::string file = dir.Write("file" + std::to_string(n++), bytes);
-        engine::LogCapture capture;
+        testkit::LogCapture capture;
         EXPECT_EQ(MD5Utils::GetMD5HashFromFile(file), digest) << bytes.size() << " bytes";
         EXPECT_TRUE(capture.Entries().empty());
     }
@@ -73,7 +48,7 @@ TEST(MD5UtilsTests, UnreadableFileLogsAnExceptionAndGivesEmptyText) {
     TempDirectory dir;
     const std::string cases[] = {(dir.Path() / "missing.csv").string(), dir.Path().string()};
     for (const auto& path : cases) {
-        engine::LogCapture capture;
+        testkit::LogCapture capture;
         EXPECT_EQ(MD5Utils::GetMD5HashFromFile(path), "") << path;
         const auto entries = capture.Entries(engine::LogSeverity::Exception);
         ASSERT_EQ(entries.size(), 1u) << path;
@@ -123,15 +98,15 @@ void ExpectSnakeCaseTable() {
     }
 }
 
-class SnakeCaseTests : public engine::testing::LocaleTest {};
+class SnakeCaseTests : public testkit::LocaleTest {};
 
 TEST_P(SnakeCaseTests, ToSnakeCase) { ExpectSnakeCaseTable(); }
 
-INSTANTIATE_TEST_SUITE_P(Locales, SnakeCaseTests, ::testing::ValuesIn(engine::testing::kTestLocales),
-                         engine::testing::LocaleTestName());
+INSTANTIATE_TEST_SUITE_P(Locales, SnakeCaseTests, ::testing::ValuesIn(testkit::kTestLocales),
+                         testkit::LocaleTestName());
 
 TEST(ExtensionMethodTests, PathRunsFromTheRootWithoutALeadingSeparator) {
-    engine::testing::TestRuntime rt;
+    testkit::TestRuntime rt;
     engine::SceneManager scenes(rt.GetRuntime());
     auto* canvas = engine::SceneObject::Create("Canvas");
     auto* content = engine::SceneObject::Create("Content", canvas);

@@ -1,7 +1,7 @@
 #include "foundation/config/VuskConfig.h"
 
 #include "engine/json/JsonFactory.h"
-#include "engine/log/LogCapture.h"
+#include "testkit/LogCapture.h"
 
 #include <boost/describe/class.hpp>
 #include <gtest/gtest.h>
@@ -59,7 +59,7 @@ TEST_F(VuskConfigTests, ConfigsAreFoundByTheirExactType) {
     EXPECT_EQ(config->GetGameConfig<SpecialTablesConfig>()->version, "7");
 
     // A subclass of T does not answer for T.
-    engine::LogCapture log;
+    testkit::LogCapture log;
     EXPECT_FALSE(config->HasGameConfig<TablesConfig>());
     EXPECT_EQ(config->GetGameConfig<TablesConfig>(), nullptr);
     EXPECT_TRUE(log.Contains(engine::LogSeverity::Info, "Don't find any game config with type = TablesConfig"));
@@ -67,7 +67,7 @@ TEST_F(VuskConfigTests, ConfigsAreFoundByTheirExactType) {
 
 TEST_F(VuskConfigTests, AnEmptyListHasNoIndex) {
     auto config = Read(R"({"gameConfigs": []})");
-    engine::LogCapture log;
+    testkit::LogCapture log;
     EXPECT_FALSE(config->HasGameConfig<StatsConfig>());
     EXPECT_EQ(config->GetGameConfig<StatsConfig>(), nullptr);
     EXPECT_EQ(log.Count("Don't find any game config with type = StatsConfig"), 1u);
@@ -75,7 +75,7 @@ TEST_F(VuskConfigTests, AnEmptyListHasNoIndex) {
 
 TEST_F(VuskConfigTests, AMissingConfigCanFallBackToADefaultOne) {
     auto config = Read(R"({"gameConfigs": [{"type": "StatsConfig", "data": {"enabled": true}}]})");
-    engine::LogCapture log;
+    testkit::LogCapture log;
     auto tables = config->GetGameConfigOrDefault<TablesConfig>();
     ASSERT_NE(tables, nullptr);
     EXPECT_EQ(tables->version, "1.0");

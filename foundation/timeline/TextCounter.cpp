@@ -1,7 +1,7 @@
 #include "foundation/timeline/TextCounter.h"
 
+#include "engine/math/Rounding.h"
 #include "engine/text/Format.h"
-#include "engine/text/Rounding.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/collections/Dictionary.h"
+#include "engine/di/EntryPoints.h"
+#include "engine/tasks/Lifespan.h"
 #include "engine/tasks/Task.h"
 #include "engine/types/TypeKey.h"
 #include "engine/types/TypeRegistry.h"
@@ -21,8 +23,12 @@ namespace foundation {
 // Every object loaded or first saved stays in userDataCache under its key, in insertion order,
 // and SaveAll writes what the cache holds at that moment (the template's user-data manager puts
 // its live objects there). A stored text that cannot be read does not block the profile: it is
-// logged, kept under "<key>.corrupt", and the class starts fresh.
-class BaseHandleUserDataServices : public IHandleUserDataServices {
+// logged, kept under the first free backup key ("<key>.corrupt", then "<key>.corrupt.1", ...; an
+// earlier backup is never overwritten), and the class starts fresh.
+//
+// Dispose ends its tasks that are still waiting on a read or write: a load then fails with
+// OperationCanceledException and caches nothing, a save ends quietly (what was written stays).
+class BaseHandleUserDataServices : public IHandleUserDataServices, public engine::di::IDisposable {
 public:
     using Cache = engine::Dictionary<std::string, std::shared_ptr<ILocalData>>;
     using Text = std::pair<std::string, std::string>;
@@ -47,12 +53,21 @@ public:
     Cache& UserDataCache() noexcept { return userDataCache; }
     const JsonSetting& Settings() const noexcept { return jsonSetting; }
 
+    void Dispose() override { lifespan.End(); }
+
 protected:
     BaseHandleUserDataServices(std::shared_ptr<ILogService> logService, const engine::TypeRegistry& registry);
 
     JsonSetting jsonSetting;
     std::shared_ptr<ILogService> logService;
     Cache userDataCache;
+
+private:
+    // The first backup key of `key` that holds nothing.
+    engine::Task<std::string> FreeBackupKey(std::string key);
+
+    // Ended at Dispose, and first at destruction: the tasks check it after each read and write.
+    engine::Lifespan lifespan;
 };
 
 } // namespace foundation

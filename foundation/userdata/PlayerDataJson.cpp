@@ -1,5 +1,6 @@
 #include "foundation/userdata/PlayerDataJson.h"
 
+#include "engine/text/Utf8.h"
 #include "foundation/userdata/PlayerDataType.h"
 
 #include <boost/json/value_stack.hpp>
@@ -10,52 +11,15 @@
 
 namespace foundation {
 
-namespace {
-
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
-
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-
-// Length of the well-formed UTF-8 sequence at text[i], or 0 when it is not one.
-std::size_t SequenceLength(std::string_view text, std::size_t i) {
-    const auto at = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = at(i);
-    std::size_t length;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead < 0x80) return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F; // no UTF-16 surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (i + length > text.size()) return 0;
-    if (at(i + 1) < low || at(i + 1) > high) return 0;
-    for (std::size_t k = 2; k < length; ++k) {
-        if (!IsContinuation(at(i + k))) return 0;
-    }
-    return length;
-}
-
-} // namespace
-
 void PlayerDataJsonWriter::String(std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
     text_.push_back('"');
     for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (c >= 0x80) {
-            const std::size_t length = SequenceLength(text, i);
+            const std::size_t length = engine::utf8::SequenceLength(text, i);
             if (length == 0) {
-                text_.append(kReplacement);
+                text_.append(engine::utf8::kReplacement);
                 ++i;
             } else {
                 text_.append(text.substr(i, length));

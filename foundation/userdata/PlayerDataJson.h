@@ -33,6 +33,12 @@
 //   back-pointer) is left out.
 // C++ collections have no runtime type apart from their declared one, so the writer never wraps
 // one as {"$type", "$values"}; the reader still accepts that form for the declared type itself.
+//
+// Sections, in file order:
+//   PlayerDataJsonWriter, PlayerDataJsonReader  - the text builder and the registry-aware reader
+//   player_data_json traits                     - IsSharedPtr, IsVector, IsStringMap
+//   WriteJson                                   - one value to JSON: loops left out, "$type" for subclasses
+//   ReadJson                                    - one value from JSON: kinds checked, paths in errors
 namespace foundation {
 
 class PlayerDataJsonReader;

@@ -1,9 +1,11 @@
 #include "platform/prefs/SqlitePreferenceStore.h"
 
 #include "engine/log/Log.h"
+#include "platform/prefs/CorruptBackupName.h"
 #include "platform/prefs/PreferenceStoreException.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
@@ -18,7 +20,6 @@ namespace platform {
 
 namespace {
 constexpr int kSchemaVersion = 1;
-constexpr const char* kCorruptSuffix = ".corrupt";
 
 // How a value is kept in the kind column; the value column has no declared type, so SQLite stores
 // each value with its own storage class and never converts it.
@@ -117,19 +118,41 @@ std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_
     return result;
 }
 
-// The broken file goes aside with any journal SQLite left beside it, so the ".corrupt" copy is
+constexpr const char* kJournals[] = {"-wal", "-journal"};
+
+// The store writes the file and creates its journals beside it.
+bool Writable(const std::filesystem::path& path) {
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    if (access(folder.c_str(), W_OK) != 0) return false;
+    return access(path.c_str(), F_OK) != 0 || access(path.c_str(), W_OK) == 0;
+}
+
+// The first backup name whose file and journals are all free: an earlier backup is never replaced.
+std::filesystem::path FreeBackupPath(const std::filesystem::path& path) {
+    for (int attempt = 0;; ++attempt) {
+        const std::filesystem::path candidate = CorruptBackupName(path.string(), attempt);
+        std::error_code error;
+        bool taken = std::filesystem::exists(std::filesystem::symlink_status(candidate, error));
+        for (const char* journal : kJournals) {
+            taken = taken || std::filesystem::exists(std::filesystem::symlink_status(WithSuffix(candidate, journal), error));
+        }
+        if (!taken) return candidate;
+    }
+}
+
+// The broken file goes aside to `backup` with any journal SQLite left beside it, so the copy is
 // complete and nothing of it is read into the new store.
-void MoveAside(const std::filesystem::path& path) {
+void MoveAside(const std::filesystem::path& path, const std::filesystem::path& backup) {
     std::error_code error;
-    std::filesystem::rename(path, WithSuffix(path, kCorruptSuffix), error);
+    std::filesystem::rename(path, backup, error);
     if (error && std::filesystem::exists(path)) {
         throw PreferenceStoreException("Cannot move the unreadable preference file " + path.string() +
                                        " aside: " + error.message());
     }
-    for (const char* journal : {"-wal", "-journal"}) {
+    for (const char* journal : kJournals) {
         const auto journalPath = WithSuffix(path, journal);
         if (!std::filesystem::exists(journalPath, error)) continue;
-        std::filesystem::rename(journalPath, WithSuffix(path, std::string(kCorruptSuffix) + journal), error);
+        std::filesystem::rename(journalPath, WithSuffix(backup, journal), error);
         if (error) std::filesystem::remove(journalPath, error);
     }
     std::filesystem::remove(WithSuffix(path, "-shm"), error);
@@ -320,12 +343,20 @@ private:
 SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path path) : path_(std::move(path)) {
     try {
         database_ = std::make_unique<Database>(path_, values_);
+    } catch (const PreferenceStoreException& e) {
+        // SQLite reports a folder or file it may not write as a "disk I/O error": say what it is.
+        if (!Writable(path_)) {
+            throw PreferenceStoreException("The preference file " + path_.string() +
+                                           " cannot be opened: the file or its folder is not writable (" + e.what() +
+                                           ")");
+        }
+        throw;
     } catch (const UnreadableStore& e) {
+        const std::filesystem::path backup = FreeBackupPath(path_);
         engine::Log::Error("The preference file " + path_.string() + " is unreadable (" + e.what() +
-                           "); it is moved aside to " + WithSuffix(path_, kCorruptSuffix).string() +
-                           " and the preferences start empty");
+                           "); it is moved aside to " + backup.string() + " and the preferences start empty");
         values_.Clear();
-        MoveAside(path_);
+        MoveAside(path_, backup);
         try {
             database_ = std::make_unique<Database>(path_, values_);
         } catch (const UnreadableStore& again) {

@@ -18,7 +18,8 @@ namespace platform {
 // process dying on the device would.
 //
 // A file that is not a readable store (not a database, corrupt, not our table) is logged, moved
-// aside to "<file>.corrupt" (its journal files likewise) and the store starts empty, so one broken
+// aside to the first free backup name, "<file>.corrupt", then "<file>.corrupt.1", ... (its journal
+// files likewise; an earlier backup is never replaced) and the store starts empty, so one broken
 // file cannot break every later launch. Other failures (permissions, a file of a newer format)
 // throw PreferenceStoreException and leave the file alone.
 //

@@ -2,7 +2,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "platform/tests/ScopedEnv.h"
-#include "platform/tests/TempDirectory.h"
+#include "testkit/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ namespace platform {
 namespace {
 
 using testing::ScopedEnv;
-using testing::TempDirectory;
+using testkit::TempDirectory;
 
 class DataDirectoryTests : public ::testing::Test {
 protected:

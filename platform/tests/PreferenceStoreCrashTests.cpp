@@ -8,8 +8,8 @@
 #include "platform/prefs/SqlitePreferenceStore.h"
 
 #include "engine/core/Random.h"
-#include "engine/log/LogCapture.h"
-#include "platform/tests/TempDirectory.h"
+#include "testkit/LogCapture.h"
+#include "testkit/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@
 namespace platform {
 namespace {
 
-using testing::TempDirectory;
+using testkit::TempDirectory;
 
 constexpr int kStringKeys = 18;
 constexpr int kKills = 30;
@@ -51,7 +51,7 @@ void WriteProfile(IPreferenceStore& store, int counter) {
 // to the pipe after each Save has returned.
 [[noreturn]] void SaveProfilesUntilKilled(const std::filesystem::path& file, int progress) {
     try {
-        engine::LogCapture quiet;
+        testkit::LogCapture quiet;
         SqlitePreferenceStore store(file);
         int counter = store.GetInt("counter", 0);
         for (;;) {

@@ -3,9 +3,9 @@
 #include "platform/prefs/PreferenceStoreException.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 
-#include "engine/log/LogCapture.h"
+#include "testkit/LogCapture.h"
 #include "platform/paths/DataDirectory.h"
-#include "platform/tests/TempDirectory.h"
+#include "testkit/TempDirectory.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -22,7 +22,7 @@
 namespace platform {
 namespace {
 
-using testing::TempDirectory;
+using testkit::TempDirectory;
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -285,7 +285,7 @@ TEST_F(SqlitePreferenceStoreTests, UnreadableFilesAreMovedAsideAndTheStoreStarts
         TempDirectory dir;
         const auto f = dir / "prefs.db";
         const std::string broken = c.damage(f);
-        engine::LogCapture log;
+        testkit::LogCapture log;
         ExpectStartsEmptyAndWorks(f);
         EXPECT_TRUE(log.Contains(engine::LogSeverity::Error, "moved aside"));
         EXPECT_TRUE(ReadFile(dir / "prefs.db.corrupt") == broken) << "the broken file is kept, unchanged";
@@ -296,7 +296,7 @@ TEST_F(SqlitePreferenceStoreTests, ASecondOpenOfTheSameFileFailsAndHarmsNothing)
     auto first = Open();
     first->SetString("k", "v");
     first->Save();
-    engine::LogCapture log;
+    testkit::LogCapture log;
     EXPECT_THROW(Open(), PreferenceStoreException);
     EXPECT_FALSE(std::filesystem::exists(directory / "prefs.db.corrupt"));
     first->SetString("k", "v2");

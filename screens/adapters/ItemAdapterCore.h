@@ -13,7 +13,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -29,8 +28,9 @@ public:
     using ScrollView = TBase;
     static constexpr const char* TemplateName = "ItemAdapterCore";
 
-    ModelList<TModel>& Models() { return *models_; }
-    const ModelList<TModel>& Models() const { return *models_; }
+    // Empty until filled; usable before Awake (an inactive list's models are set before it shows).
+    ModelList<TModel>& Models() { return models_; }
+    const ModelList<TModel>& Models() const { return models_; }
 
     // The container that makes the presenters; the loaded scene's unless set.
     void SetContainer(std::shared_ptr<foundation::IDependencyContainer> value) { container_ = std::move(value); }
@@ -40,7 +40,7 @@ public:
         co_await engine::WaitUntil([this] { return this->IsInitialized(); }, engine::LoopTiming::Update,
                                    this->GetCancellationTokenOnDestroy());
         this->ResetItems(0, false, false);
-        models_->ResetItems(std::move(models));
+        models_.ResetItems(std::move(models));
         AfterModelsReset();
     }
 
@@ -68,7 +68,6 @@ public:
 protected:
     void Awake() override {
         TBase::Awake();
-        models_.emplace(*this);
         if (container_ == nullptr) {
             try {
                 container_ = foundation::DIExtensions::GetCurrentContainer();
@@ -89,8 +88,8 @@ protected:
 
     void UpdateViewsHolder(engine::ui::CellViewsHolder& holder) override {
         const int index = holder.ItemIndex;
-        if (index < 0 || index >= models_->Count()) return;
-        const TModel& model = (*models_)[index];
+        if (index < 0 || index >= models_.Count()) return;
+        const TModel& model = models_[index];
         TView* view = holder.Root()->template GetComponentInChildren<TView>(true);
         if (view == nullptr) return;
         std::shared_ptr<TPresenter> presenter;
@@ -145,7 +144,7 @@ protected:
     }
 
 private:
-    std::optional<ModelList<TModel>> models_;
+    ModelList<TModel> models_{*this};
     std::shared_ptr<foundation::IDependencyContainer> container_;
     std::unordered_map<const TView*, std::shared_ptr<TPresenter>> viewToPresenter_;
     std::map<int, std::shared_ptr<TPresenter>> indexToPresenter_;

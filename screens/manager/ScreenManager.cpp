@@ -5,9 +5,9 @@
 #include "engine/content/Prototype.h"
 #include "engine/core/Exceptions.h"
 #include "engine/di/InjectableRegistry.h"
-#include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/Input.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -71,41 +71,29 @@ ScreenManager::ScreenManager(std::shared_ptr<foundation::SignalBus> signalBus,
                              std::shared_ptr<foundation::ILogService> logger,
                              std::shared_ptr<foundation::IGameAssets> gameAssets)
     : signalBus(std::move(signalBus)), logger(std::move(logger)), gameAssets(std::move(gameAssets)) {
-    Subscribe(true);
+    Subscribe();
 }
 
 ScreenManager::~ScreenManager() = default;
 
-void ScreenManager::Subscribe(bool subscribe) {
-    const auto cleanUp = SignalBus::Action::Bind(this, &ScreenManager::CleanUpAllScreen, "CleanUpAllScreen");
-    const auto show = SignalBus::Callback<ScreenShowSignal>::Bind(this, &ScreenManager::OnShowScreen, "OnShowScreen");
-    const auto close = SignalBus::Callback<ScreenCloseSignal>::Bind(this, &ScreenManager::OnCloseScreen, "OnCloseScreen");
-    const auto manualInit =
-        SignalBus::Callback<ManualInitScreenSignal>::Bind(this, &ScreenManager::OnManualInitScreen, "OnManualInitScreen");
-    const auto destroy =
-        SignalBus::Callback<ScreenSelfDestroyedSignal>::Bind(this, &ScreenManager::OnDestroyScreen, "OnDestroyScreen");
-    const auto blur = SignalBus::Action::Bind(this, &ScreenManager::OnPopupBlurBgShowed, "OnPopupBlurBgShowed");
-    if (subscribe) {
-        signalBus->Subscribe<StartLoadingNewSceneSignal>(cleanUp);
-        signalBus->Subscribe<ScreenShowSignal>(show);
-        signalBus->Subscribe<ScreenCloseSignal>(close);
-        signalBus->Subscribe<ManualInitScreenSignal>(manualInit);
-        signalBus->Subscribe<ScreenSelfDestroyedSignal>(destroy);
-        signalBus->Subscribe<PopupBlurBgShowedSignal>(blur);
-    } else {
-        signalBus->Unsubscribe<StartLoadingNewSceneSignal>(cleanUp);
-        signalBus->Unsubscribe<ScreenShowSignal>(show);
-        signalBus->Unsubscribe<ScreenCloseSignal>(close);
-        signalBus->Unsubscribe<ManualInitScreenSignal>(manualInit);
-        signalBus->Unsubscribe<ScreenSelfDestroyedSignal>(destroy);
-        signalBus->Unsubscribe<PopupBlurBgShowedSignal>(blur);
-    }
-    subscribed = subscribe;
+void ScreenManager::Subscribe() {
+    subscriptions.Add(signalBus->SubscribeScoped<StartLoadingNewSceneSignal>(
+        SignalBus::Action::Bind(this, &ScreenManager::CleanUpAllScreen, "CleanUpAllScreen")));
+    subscriptions.Add(signalBus->SubscribeScoped<ScreenShowSignal>(
+        SignalBus::Callback<ScreenShowSignal>::Bind(this, &ScreenManager::OnShowScreen, "OnShowScreen")));
+    subscriptions.Add(signalBus->SubscribeScoped<ScreenCloseSignal>(
+        SignalBus::Callback<ScreenCloseSignal>::Bind(this, &ScreenManager::OnCloseScreen, "OnCloseScreen")));
+    subscriptions.Add(signalBus->SubscribeScoped<ManualInitScreenSignal>(
+        SignalBus::Callback<ManualInitScreenSignal>::Bind(this, &ScreenManager::OnManualInitScreen, "OnManualInitScreen")));
+    subscriptions.Add(signalBus->SubscribeScoped<ScreenSelfDestroyedSignal>(
+        SignalBus::Callback<ScreenSelfDestroyedSignal>::Bind(this, &ScreenManager::OnDestroyScreen, "OnDestroyScreen")));
+    subscriptions.Add(signalBus->SubscribeScoped<PopupBlurBgShowedSignal>(
+        SignalBus::Action::Bind(this, &ScreenManager::OnPopupBlurBgShowed, "OnPopupBlurBgShowed")));
 }
 
 void ScreenManager::Dispose() {
-    // A second dispose finds nothing to end.
-    if (subscribed) Subscribe(false);
+    subscriptions.EndAll();
+    lifespan.End();
 }
 
 RootUICanvas* ScreenManager::GetRootUICanvas() {
@@ -145,6 +133,7 @@ engine::Transform* ScreenManager::RootFor(const IScreenPresenter& presenter) {
 }
 
 engine::Task<std::shared_ptr<IScreenPresenter>> ScreenManager::GetScreen(engine::TypeKey presenterType) {
+    const engine::CancellationToken life = lifespan.Token();
     if (const auto* loaded = typeToLoadedScreenPresenter.Find(presenterType)) co_return *loaded;
     PendingScreen pending;
     if (const auto* found = typeToPendingScreen.Find(presenterType)) {
@@ -159,9 +148,10 @@ engine::Task<std::shared_ptr<IScreenPresenter>> ScreenManager::GetScreen(engine:
         presenter = co_await pending.task;
     } catch (...) {
         // Forgotten, so the next request tries again.
-        ForgetPending(presenterType, pending.id);
+        if (!life.IsCancellationRequested()) ForgetPending(presenterType, pending.id);
         throw;
     }
+    life.ThrowIfCancellationRequested();
     ForgetPending(presenterType, pending.id);
     co_return presenter;
 }
@@ -175,6 +165,7 @@ void ScreenManager::ForgetPending(engine::TypeKey presenterType, std::uint64_t i
 
 engine::Task<std::shared_ptr<IScreenPresenter>> ScreenManager::InstantiateScreen(engine::TypeKey presenterType) {
     const engine::TypeKey type = presenterType;
+    const engine::CancellationToken life = lifespan.Token();
     auto container = foundation::DIExtensions::GetCurrentContainer();
     std::shared_ptr<IScreenPresenter> presenter = AsPresenter(container->Instantiate(type), type);
     const auto* info = ScreenInfoOf(type);
@@ -185,6 +176,7 @@ engine::Task<std::shared_ptr<IScreenPresenter>> ScreenManager::InstantiateScreen
     if (handle.IsEmpty()) throw engine::InvalidOperationException("The screen template " + key + " cannot be loaded.");
     auto load = handle.Task();
     std::shared_ptr<engine::content::Prototype> prototype = co_await load;
+    life.ThrowIfCancellationRequested();
     engine::SceneObject* templateRoot = prototype != nullptr ? prototype->Root() : nullptr;
     if (templateRoot == nullptr) throw engine::InvalidOperationException("The screen template " + key + " is gone.");
 
@@ -217,8 +209,10 @@ engine::Task<std::shared_ptr<IScreenPresenter>> ScreenManager::OpenScreen(engine
 }
 
 engine::Task<std::shared_ptr<IScreenPresenter>> ScreenManager::PrepareModelOpen(engine::TypeKey presenterType) {
+    const engine::CancellationToken life = lifespan.Token();
     auto get = GetScreenOrReport(presenterType);
     auto presenter = co_await get;
+    life.ThrowIfCancellationRequested();
     if (presenter == nullptr) co_return nullptr;
     presenter->SetViewParent(RootFor(*presenter));
     co_return presenter;
@@ -384,7 +378,10 @@ void ScreenManager::OpenQuitConfirmation() {
     model->Title = "Are you sure?";
     model->Content = "Do you really want to quit?";
     model->Type = NotificationType::Option;
-    model->OkNoticeAction = [this] { QuitApplication(); };
+    // The popup may outlive the manager.
+    model->OkNoticeAction = [this, life = lifespan.Token()] {
+        if (!life.IsCancellationRequested()) QuitApplication();
+    };
     OpenScreen<NotificationPopupPresenter, NotificationPopupModel>(std::move(model)).Forget();
 }
 

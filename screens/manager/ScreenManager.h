@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/broker/Subscriptions.h"
 #include "engine/collections/Dictionary.h"
 #include "engine/di/Deps.h"
 #include "engine/di/EntryPoints.h"
 #include "engine/scene/Ref.h"
+#include "engine/tasks/Lifespan.h"
 #include "engine/tasks/SharedTask.h"
 #include "foundation/assets/IGameAssets.h"
 #include "foundation/di/IInitializable.h"
@@ -33,7 +35,7 @@ struct ScreenInfoAttribute;
 // Beyond the bare protocol: a screen that closes re-opens the one below only when that one is
 // hidden (never one that is closing itself); a creation that failed is forgotten, so the next
 // request tries again; a destroyed presenter is forgotten only if it is still the one recorded
-// for its type. Main thread only.
+// for its type. Its subscriptions and member coroutines end at Dispose. Main thread only.
 class ScreenManager : public IScreenManager,
                       public foundation::ITickable,
                       public foundation::IInitializable,
@@ -102,7 +104,7 @@ private:
     void OpenQuitConfirmation();
     // GetScreen, with the missing-screen error when nothing came of it.
     engine::Task<std::shared_ptr<IScreenPresenter>> GetScreenOrReport(engine::TypeKey presenterType);
-    void Subscribe(bool subscribe);
+    void Subscribe();
 
     std::shared_ptr<foundation::SignalBus> signalBus;
     std::shared_ptr<foundation::ILogService> logger;
@@ -116,7 +118,9 @@ private:
     std::shared_ptr<IScreenPresenter> previousActiveScreen;
     bool enableBackToClose = false;
     std::uint64_t nextPendingId = 0;
-    bool subscribed = false;
+    // Ended at Dispose, and before the members above at destruction.
+    engine::Subscriptions subscriptions;
+    engine::Lifespan lifespan;
 };
 
 } // namespace screens

@@ -17,19 +17,26 @@ public:
     using BaseScreenPresenter<TView>::BaseScreenPresenter;
 
     engine::Task<void> OpenViewAsync() override {
+        const std::weak_ptr<IScreenPresenter> self = this->weak_from_this();
         co_await this->BindData();
-        if (this->GetScreenStatus() == ScreenStatus::Opened) co_return;
+        if (self.expired() || this->GetScreenStatus() == ScreenStatus::Opened) co_return;
         this->SetScreenStatus(ScreenStatus::Opened);
+        this->BeginTransition();
         this->template FireWithThis<ScreenShowSignal>();
         this->template FireWithThis<PopupShowedSignal>();
         co_await engine::Yield(engine::LoopTiming::EndOfFrame);
+        if (self.expired()) co_return;
         co_await this->View()->Open();
     }
 
     engine::Task<void> CloseViewAsync() override {
         if (this->GetScreenStatus() == ScreenStatus::Closed) co_return;
         this->SetScreenStatus(ScreenStatus::Closed);
+        const std::weak_ptr<IScreenPresenter> self = this->weak_from_this();
+        const std::uint64_t mine = this->BeginTransition();
         co_await this->View()->Close();
+        // A newer open owns the popup now.
+        if (self.expired() || !this->IsLatestTransition(mine)) co_return;
         this->template FireWithThis<PopupHiddenSignal>();
         this->template FireWithThis<ScreenCloseSignal>();
         this->RunDispose();

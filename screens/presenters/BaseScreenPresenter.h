@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/broker/Subscriptions.h"
 #include "engine/core/Exceptions.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Ref.h"
@@ -11,12 +12,12 @@
 #include "foundation/signals/SignalBus.h"
 #include "screens/manager/ScreenHelper.h"
 #include "screens/presenters/IScreenPresenter.h"
-#include "screens/presenters/Subscriptions.h"
 #include "screens/signals/ScreenCloseSignal.h"
 #include "screens/signals/ScreenSelfDestroyedSignal.h"
 #include "screens/signals/ScreenShowSignal.h"
 #include "screens/views/IScreenView.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -30,7 +31,9 @@ class BaseScreenPresenter;
 // machine and fires the screen signals: on open the status and ScreenShowSignal come before the
 // view's animation, on close ScreenCloseSignal comes after it. Dispose runs after every close and
 // hide and before a destroy; what a subclass adds to `subscriptions` in BindData or OnViewReady
-// ends right after it.
+// ends right after it. The latest open or close wins: a close whose outro ends after a newer open
+// stops there (no signal, no Dispose), as the view stays shown. Its coroutines hold the
+// presenter weakly and stop once it is gone.
 template <class TView>
 class BaseScreenPresenter<TView, void> : public virtual IScreenPresenter {
 public:
@@ -60,7 +63,7 @@ public:
 
     void SetViewParent(engine::Transform* parent) final {
         if (parent == nullptr) {
-            logger_->LogWithColor("is null", engine::Color(0, 1, 0, 1));
+            logger_->LogWithColor("is null", engine::Color{0, 1, 0, 1});
             return;
         }
         if (auto* view = view_.TryGet()) {
@@ -75,9 +78,11 @@ public:
     engine::Task<void> BindData() override = 0;
 
     engine::Task<void> OpenViewAsync() override {
+        const std::weak_ptr<IScreenPresenter> self = weak_from_this();
         co_await BindData();
-        if (status_ == ScreenStatus::Opened) co_return;
+        if (self.expired() || status_ == ScreenStatus::Opened) co_return;
         status_ = ScreenStatus::Opened;
+        BeginTransition();
         FireWithThis<ScreenShowSignal>();
         co_await View()->Open();
     }
@@ -85,7 +90,10 @@ public:
     engine::Task<void> CloseViewAsync() override {
         if (status_ == ScreenStatus::Closed) co_return;
         status_ = ScreenStatus::Closed;
+        const std::weak_ptr<IScreenPresenter> self = weak_from_this();
+        const std::uint64_t mine = BeginTransition();
         co_await View()->Close();
+        if (self.expired() || !IsLatestTransition(mine)) co_return;
         FireWithThis<ScreenCloseSignal>();
         RunDispose();
     }
@@ -123,6 +131,9 @@ protected:
     TView* View() const { return view_.Get(); }
     bool HasLiveView() const { return static_cast<bool>(view_); }
     void SetScreenStatus(ScreenStatus status) { status_ = status; }
+    // Counts opens and closes; a close checks after its outro that no open came meanwhile.
+    std::uint64_t BeginTransition() { return ++transition_; }
+    bool IsLatestTransition(std::uint64_t transition) const { return transition == transition_; }
 
     // Dispose, then the end of everything in `subscriptions`.
     void RunDispose() {
@@ -137,14 +148,15 @@ protected:
         signalBus_->Fire(signal);
     }
 
-    Subscriptions subscriptions;
+    engine::Subscriptions subscriptions;
 
 private:
     engine::Task<void> BindView() {
         if (!View()->IsReadyToUse()) {
-            auto ready = engine::WaitUntil([this] { return !view_ || View()->IsReadyToUse(); });
+            const std::weak_ptr<IScreenPresenter> self = weak_from_this();
+            auto ready = engine::WaitUntil([this, self] { return self.expired() || !view_ || View()->IsReadyToUse(); });
             co_await ready;
-            if (!view_) co_return;
+            if (self.expired() || !view_) co_return;
         }
         OnViewReady();
     }
@@ -154,6 +166,7 @@ private:
     engine::Ref<TView> view_;
     std::string screenId_;
     ScreenStatus status_ = ScreenStatus::Closed;
+    std::uint64_t transition_ = 0;
     engine::Action<>::Handler destroyHandler_;
 };
 

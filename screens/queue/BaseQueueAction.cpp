@@ -25,9 +25,12 @@ void BaseQueueAction::Execute() {
 }
 
 engine::Task<void> BaseQueueAction::ActionAfterDelay(float seconds) {
-    const auto self = shared_from_this();
-    auto wait = engine::Delay(std::chrono::duration<float>(seconds), engine::DelayType::UnscaledDeltaTime);
+    // Not kept alive by the wait: an action disposed or dropped meanwhile never starts.
+    const engine::CancellationToken life = lifespan.Token();
+    auto wait = engine::Delay(std::chrono::duration<float>(seconds), engine::DelayType::UnscaledDeltaTime,
+                              engine::LoopTiming::Update, life);
     co_await wait;
+    life.ThrowIfCancellationRequested();
     Action();
 }
 
@@ -45,6 +48,7 @@ IGameQueueAction& BaseQueueAction::SetState(std::any value) {
 }
 
 void BaseQueueAction::Dispose() {
+    lifespan.End();
     isExecuting = false;
     onStart_.Clear();
     onComplete_.Clear();

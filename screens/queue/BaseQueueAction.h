@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tasks/Lifespan.h"
 #include "engine/tasks/Task.h"
 #include "screens/queue/IGameQueueAction.h"
 
@@ -12,7 +13,8 @@ namespace screens {
 
 // An action that starts when executed (after its delay, when positive) and completes when a
 // derived action calls Complete. Made as a shared object: a started action keeps itself alive
-// for as long as it runs.
+// for as long as it runs, but its coroutines end at Dispose (which Complete runs), and one
+// still in its delay is held by its queue only.
 class BaseQueueAction : public IGameQueueAction, public std::enable_shared_from_this<BaseQueueAction> {
 public:
     BaseQueueAction(std::string actionId, std::string location);
@@ -46,6 +48,8 @@ protected:
     std::any state;
     float delay = -1.0f;
     bool isExecuting = false;
+    // Ended at Dispose: derived actions' coroutines check it after each wait.
+    engine::Lifespan lifespan;
 
 private:
     engine::Task<void> ActionAfterDelay(float seconds);

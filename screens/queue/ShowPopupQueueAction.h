@@ -28,10 +28,13 @@ protected:
 private:
     // A failure ends the step unreported to the queue: the action never completes.
     engine::Task<void> ShowAndWait() {
+        // Held while the popup is up (the queue has let go of it), till it completes or is disposed.
         const auto self = shared_from_this();
+        const engine::CancellationToken life = lifespan.Token();
         BaseQueueAction::Action();
         auto opening = screenManager->template OpenScreen<TPresenter, TModel>(Model());
         const std::shared_ptr<TPresenter> presenter = co_await opening;
+        life.ThrowIfCancellationRequested();
         if (presenter == nullptr) {
             throw engine::InvalidOperationException("The " + engine::TypeKey::Of<TPresenter>().Name() +
                                                     " screen of the queued action " + ActionId() + " was not opened.");
@@ -44,7 +47,7 @@ private:
             const bool closing = status == ScreenStatus::Closed &&
                                  manager->CurrentActiveScreen().Value() == std::static_pointer_cast<IScreenPresenter>(presenter);
             return status == ScreenStatus::Opened || closing;
-        });
+        }, engine::LoopTiming::Update, life);
         co_await closed;
         Complete();
     }

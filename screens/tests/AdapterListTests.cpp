@@ -8,7 +8,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UiLoop.h"
 #include "foundation/di/ContainerWrapper.h"
-#include "foundation/tests/FoundationFixture.h"
+#include "testkit/ProjectScopeFixture.h"
 #include "screens/adapters/BaseUIItemPresenter.h"
 #include "screens/adapters/BasicGridAdapter.h"
 #include "screens/adapters/BasicListAdapter.h"
@@ -47,11 +47,10 @@ public:
 using List = BasicListAdapter<Item, ItemView, ItemPresenter>;
 using Grid = BasicGridAdapter<Item, ItemView, ItemPresenter>;
 
-class AdapterTest : public foundation::testing::FoundationFixture {
+class AdapterTest : public testkit::ProjectScopeFixture {
 protected:
     AdapterTest() {
         auto& registry = engine::TypeRegistry::Global();
-        engine::RegisterTypes(registry);
         engine::content::RegisterComponent<ItemView>(registry.Module("tests"), "ItemView", "Tests.ItemView")
             .Base<TViewComponent>();
         scope = BuildProject();
@@ -62,11 +61,7 @@ protected:
         canvas->AddComponent<engine::RectTransform>();
         canvas->AddComponent<engine::ui::Canvas>();
     }
-    ~AdapterTest() override {
-        ItemPresenter::journal = nullptr;
-        engine::ui::LayoutRebuilder::Reset();
-        engine::ui::UiLoop::Reset();
-    }
+    ~AdapterTest() override { ItemPresenter::journal = nullptr; }
 
     static engine::RectTransform* Rect(const std::string& name, engine::SceneObject* parent, engine::Vector2 size) {
         auto* rect = engine::SceneObject::Create(name, parent)->AddComponent<engine::RectTransform>();
@@ -143,6 +138,18 @@ TEST_F(AdapterTest, InitBeforeTheViewIsReadyWaitsThenBindsTheVisibleModels) {
     EXPECT_EQ(list->GetPresenterAtIndex(2)->bound, 2);
     EXPECT_EQ(list->GetPresenterAtIndex(2)->View(), list->GetItemViewsHolderIfVisible(2)->Root()->GetComponentInChildren<ItemView>());
     EXPECT_THROW(list->GetPresenterAtIndex(7), engine::KeyNotFoundException);
+}
+
+TEST_F(AdapterTest, ModelsSetBeforeAwakeAreShownOnceTheListWakes) {
+    canvas->SetActive(false);
+    auto* list = Make<List>();
+    EXPECT_EQ(list->Models().Count(), 0);
+    list->Models().ResetItems(Items(3));
+    EXPECT_TRUE(journal.empty());
+    canvas->SetActive(true);
+    runtime.StepFrames(2);
+    EXPECT_EQ(list->Models().Count(), 3);
+    EXPECT_EQ(journal, (Journal{"p1 ready", "p1 bind 0", "p2 ready", "p2 bind 1", "p3 ready", "p3 bind 2"}));
 }
 
 TEST_F(AdapterTest, AShorterSecondInitDisposesTheOldPresentersAndBindsOnlyTheNewCount) {

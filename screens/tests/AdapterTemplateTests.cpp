@@ -8,13 +8,13 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/EngineTypes.h"
 #include "engine/scene/Screen.h"
-#include "engine/testing/ScriptedTouches.h"
+#include "testkit/ScriptedTouches.h"
 #include "engine/types/TypeRegistry.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UiLoop.h"
 #include "foundation/di/ContainerWrapper.h"
-#include "foundation/tests/FoundationFixture.h"
+#include "testkit/ProjectScopeFixture.h"
 #include "screens/ScreenTypes.h"
 #include "screens/adapters/BaseUIItemPresenter.h"
 #include "screens/adapters/BasicGridAdapter.h"
@@ -130,12 +130,10 @@ constexpr const char* kLists = R"({
     ]
 })";
 
-class AdapterTemplateTest : public foundation::testing::FoundationFixture {
+class AdapterTemplateTest : public testkit::ProjectScopeFixture {
 protected:
     AdapterTemplateTest() {
         auto& registry = engine::TypeRegistry::Global();
-        engine::RegisterTypes(registry);
-        screens::RegisterTypes(registry);
         auto module = registry.Module("tests");
         using engine::content::RegisterComponent;
         RegisterComponent<LevelItemView>(module, "LevelItemView", "Tests.LevelItemView").Base<TViewComponent>();
@@ -171,14 +169,6 @@ protected:
         return levels;
     }
 
-    // Destroyed after the scene, whose teardown still marks layouts.
-    struct Restore {
-        ~Restore() {
-            engine::ui::LayoutRebuilder::Reset();
-            engine::ui::UiLoop::Reset();
-            engine::Screen::Reset();
-        }
-    } restore_;
     engine::SceneManager scenes{runtime.GetRuntime()};
     std::shared_ptr<engine::di::LifetimeScope> scope;
     std::shared_ptr<foundation::IDependencyContainer> container;
@@ -251,7 +241,7 @@ TEST_F(AdapterTemplateTest, AGridClonedFromALiveInstanceMakesRecyclesAndBindsCel
     const std::string p = "p" + std::to_string(presenter->number);
     journal.clear();
     // The drag starts with the move past the threshold; the content follows the moves after it.
-    engine::testing::ScriptedTouches touches(runtime);
+    testkit::ScriptedTouches touches(runtime);
     touches.Press({540, 360});
     touches.MoveTo({540, 380});
     touches.MoveTo({540, 880});

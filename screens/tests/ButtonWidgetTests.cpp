@@ -9,7 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/EngineTypes.h"
 #include "engine/scene/Screen.h"
-#include "engine/testing/ScriptedTouches.h"
+#include "testkit/ScriptedTouches.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/types/TypeRegistry.h"
 #include "engine/ui/Button.h"
@@ -19,7 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UiLoop.h"
-#include "foundation/tests/FoundationFixture.h"
+#include "testkit/ProjectScopeFixture.h"
 #include "screens/ScreenTypes.h"
 #include "screens/widgets/AnimationButton.h"
 #include "screens/widgets/MechButton.h"
@@ -68,11 +68,9 @@ constexpr const char* kMechButton = R"({
     ]
 })";
 
-class ButtonWidgetTest : public foundation::testing::FoundationFixture {
+class ButtonWidgetTest : public testkit::ProjectScopeFixture {
 protected:
     ButtonWidgetTest() {
-        engine::RegisterTypes(engine::TypeRegistry::Global());
-        screens::RegisterTypes(engine::TypeRegistry::Global());
         engine::AssetStore::ResetDefault();
         engine::AssetStore::Default()->SetRoot(Fixtures());
         engine::content::Documents::SetRoot(Fixtures());
@@ -85,12 +83,7 @@ protected:
         canvas->AddComponent<engine::ui::GraphicRaycaster>();
         canvas_ = canvas;
     }
-    ~ButtonWidgetTest() override {
-        scope->Dispose();
-        engine::ui::EventSystem::ResetCurrent();
-        engine::content::Documents::ResetRoot();
-        engine::AssetStore::ResetDefault();
-    }
+    ~ButtonWidgetTest() override { scope->Dispose(); }
 
     // A 200 x 100 button centred at a screen point, at the given scale.
     engine::ui::Button* MakeButton(const std::string& name, Vector2 centre, float scale = 1.0f) {
@@ -132,17 +125,6 @@ protected:
 
     static constexpr Vector2 kCentre{540, 960};
 
-private:
-    // Destroyed after the scene, whose teardown still marks layouts.
-    struct Restore {
-        ~Restore() {
-            engine::ui::LayoutRebuilder::Reset();
-            engine::ui::UiLoop::Reset();
-            engine::Screen::Reset();
-        }
-    } restore_;
-
-protected:
     engine::SceneManager scenes{runtime.GetRuntime()};
     engine::AudioSystem audio{runtime.GetRuntime()};
     std::shared_ptr<engine::di::LifetimeScope> scope;
@@ -153,7 +135,7 @@ TEST_F(ButtonWidgetTest, AButtonAtScale2SqueezesAndPopsToAbsoluteScalesAndIsRest
     engine::ui::Button* button = MakeButton("Ok", kCentre, 2.0f);
     auto* animation = button->GetSceneObject()->AddComponent<AnimationButton>();
     EXPECT_EQ(animation->InitialScale(), Vector3(2, 2, 2));
-    engine::testing::ScriptedTouches touches(runtime);
+    testkit::ScriptedTouches touches(runtime);
 
     touches.Press(kCentre);
     runtime.StepFrames(6);
@@ -196,7 +178,7 @@ TEST_F(ButtonWidgetTest, ANonInteractableButtonOrOneThatIgnoresAnimationKeepsIts
     plainAnimation->ignoreAnimate = true;
 
     for (const auto* animation : {lockedAnimation, plainAnimation}) EXPECT_TRUE(animation->IgnoreAnimate());
-    engine::testing::ScriptedTouches touches(runtime);
+    testkit::ScriptedTouches touches(runtime);
     touches.Press({300, 960});
     touches.Press({780, 960});
     runtime.StepFrames(3);
@@ -210,7 +192,7 @@ TEST_F(ButtonWidgetTest, ANonInteractableButtonOrOneThatIgnoresAnimationKeepsIts
 
 TEST_F(ButtonWidgetTest, FastTapsLeaveOneTweenRunning) {
     auto* animation = MakeButton("Ok", kCentre)->GetSceneObject()->AddComponent<AnimationButton>();
-    engine::testing::ScriptedTouches touches(runtime);
+    testkit::ScriptedTouches touches(runtime);
     for (int i = 0; i < 3; ++i) touches.TapAt(kCentre);
     EXPECT_EQ(ActiveTweens(), 1u);
     runtime.StepFrames(20);
@@ -221,7 +203,7 @@ TEST_F(ButtonWidgetTest, FastTapsLeaveOneTweenRunning) {
 TEST_F(ButtonWidgetTest, TheSqueezeRunsOnUnscaledTime) {
     auto* animation = MakeButton("Ok", kCentre)->GetSceneObject()->AddComponent<AnimationButton>();
     runtime.SetTimeScale(0.0f);
-    engine::testing::ScriptedTouches touches(runtime);
+    testkit::ScriptedTouches touches(runtime);
     touches.Press(kCentre);
     runtime.StepFrames(6);
     ExpectScale(animation, 0.92f);
@@ -233,7 +215,7 @@ TEST_F(ButtonWidgetTest, AMechButtonAlwaysClicksWithTheMenuSoundAndShowsItsPress
     EXPECT_EQ(mech->SfxName(), "btn_team_menu_select");
     EXPECT_EQ(mech->Btn(), mech->GetComponent<engine::ui::Button>());
 
-    engine::testing::ScriptedTouches(runtime).TapAt(kCentre);
+    testkit::ScriptedTouches(runtime).TapAt(kCentre);
     EXPECT_TRUE(mech->pressParticles[0]->ActiveSelf());
     EXPECT_EQ(Started(), std::vector<std::string>{"btn_team_menu_select"});
     EXPECT_FALSE(runtime.Log().Contains("missing sfx"));

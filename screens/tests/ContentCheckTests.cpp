@@ -3,7 +3,7 @@
 #include "engine/content/Document.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/EngineTypes.h"
-#include "engine/testing/TestRuntime.h"
+#include "testkit/TestRuntime.h"
 #include "engine/types/TypeRegistry.h"
 #include "foundation/FoundationTypes.h"
 #include "screens/ScreenTypes.h"
@@ -15,7 +15,7 @@ namespace screens {
 namespace {
 
 TEST(ContentCheckTest, EveryDocumentUnderContentLoads) {
-    engine::testing::TestRuntime runtime;
+    testkit::TestRuntime runtime;
     engine::SceneManager scenes(runtime.GetRuntime());
     auto& registry = engine::TypeRegistry::Global();
     registry.Reset();

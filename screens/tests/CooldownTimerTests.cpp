@@ -2,7 +2,7 @@
 #include "engine/time/TimeSpan.h"
 #include "foundation/app/UpdateTimeAfterFocusSignal.h"
 #include "foundation/signals/SignalBus.h"
-#include "foundation/tests/FoundationFixture.h"
+#include "testkit/ProjectScopeFixture.h"
 #include "screens/widgets/AutoCooldownTimer.h"
 #include "screens/widgets/FormatNumberHelper.h"
 
@@ -16,7 +16,7 @@
 namespace screens {
 namespace {
 
-class AutoCooldownTimerTest : public foundation::testing::FoundationFixture {
+class AutoCooldownTimerTest : public testkit::ProjectScopeFixture {
 protected:
     AutoCooldownTimerTest() {
         scope = BuildProject([](engine::di::ContainerBuilder& builder) {

@@ -1,5 +1,5 @@
 #include "foundation/signals/SignalBusInstaller.h"
-#include "foundation/tests/FoundationFixture.h"
+#include "testkit/ProjectScopeFixture.h"
 #include "screens/manager/ExtensionMethod.h"
 #include "screens/presenters/IScreenPresenter.h"
 #include "screens/signals/ManualInitScreenSignal.h"
@@ -29,7 +29,7 @@ public:
     explicit UnbuildablePresenter(std::shared_ptr<Missing>) : FakeScreen("") {}
 };
 
-using InitScreenManuallyTest = foundation::testing::FoundationFixture;
+using InitScreenManuallyTest = testkit::ProjectScopeFixture;
 
 TEST_F(InitScreenManuallyTest, AnnouncesAPresenterMadeByTheContainerOnceBuilt) {
     std::vector<ManualInitScreenSignal> heard;

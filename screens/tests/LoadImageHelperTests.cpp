@@ -1,5 +1,5 @@
 #include "engine/assets/AssetStore.h"
-#include "foundation/tests/FoundationFixture.h"
+#include "testkit/ProjectScopeFixture.h"
 #include "screens/widgets/LoadImageHelper.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 namespace screens {
 namespace {
 
-class LoadImageHelperTest : public foundation::testing::FoundationFixture {
+class LoadImageHelperTest : public testkit::ProjectScopeFixture {
 protected:
     LoadImageHelperTest() {
         std::filesystem::remove_all(root);
@@ -26,7 +26,7 @@ protected:
     }
     void Write(const std::string& key, const std::string& text) { std::ofstream(root / key) << text; }
     std::shared_ptr<LoadImageHelper> Helper() {
-        scope = BuildProject([](engine::di::ContainerBuilder& builder) { RegisterLoadImageHelper(builder); });
+        scope = BuildProject();
         return scope->Resolve<LoadImageHelper>();
     }
     std::shared_ptr<engine::ui::Sprite> Load(const std::string& key) {

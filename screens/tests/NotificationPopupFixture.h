@@ -13,7 +13,7 @@
 #include "engine/ui/EventSystem.h"
 #include "foundation/audio/IAudioService.h"
 #include "foundation/signals/SignalBusInstaller.h"
-#include "foundation/tests/FoundationFixture.h"
+#include "testkit/ProjectScopeFixture.h"
 #include "screens/ScreenTypes.h"
 #include "screens/manager/IScreenManager.h"
 #include "screens/tests/FakeScreen.h"
@@ -105,14 +105,9 @@ private:
     }
 };
 
-class NotificationPopupFixture : public foundation::testing::FoundationFixture {
+class NotificationPopupFixture : public testkit::ProjectScopeFixture {
 protected:
     NotificationPopupFixture() {
-        engine::TypeRegistry::Global().Reset();
-        engine::di::InjectableRegistry::Global().Reset();
-        engine::RegisterTypes(engine::TypeRegistry::Global());
-        foundation::RegisterTypes(engine::TypeRegistry::Global());
-        screens::RegisterTypes(engine::TypeRegistry::Global());
         SceneDirector::CurrentSceneName = "Main";
         engine::ui::EventSystem::ResetCurrent();
         engine::SceneObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
@@ -128,10 +123,6 @@ protected:
         });
         bus = scope->Resolve<foundation::SignalBus>();
         manager->Follow(*bus);
-    }
-    ~NotificationPopupFixture() override {
-        engine::ui::EventSystem::ResetCurrent();
-        SceneDirector::CurrentSceneName.clear();
     }
 
     // The popup as the manager makes it: one presenter, its view instantiated from the template.

@@ -2,7 +2,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tasks/TaskCompletionSource.h"
 #include "foundation/signals/SignalBusInstaller.h"
-#include "foundation/tests/FoundationFixture.h"
+#include "testkit/ProjectScopeFixture.h"
 #include "screens/manager/SceneDirector.h"
 #include "screens/presenters/BasePopupPresenter.h"
 #include "screens/presenters/BaseScreenPresenter.h"
@@ -109,13 +109,14 @@ public:
     std::vector<std::string> bound;
 };
 
-class PresenterTest : public foundation::testing::FoundationFixture {
+class PresenterTest : public testkit::ProjectScopeFixture {
 protected:
     PresenterTest() {
         auto module = engine::TypeRegistry::Global().Module("tests");
         module.Class<ScriptedView>("ScriptedView", "Tests.ScriptedView").Base<engine::Component>();
         module.Class<ModelPresenter>("ModelPresenter", "Tests.ModelPresenter");
         SceneDirector::CurrentSceneName = "Main";
+        upperLayers = {}; // the presenters alone: no screen manager answers their signals
         scope = BuildProject([](engine::di::ContainerBuilder& builder) {
             foundation::SignalBusInstaller::DeclareSignal<ScreenShowSignal>(builder);
             foundation::SignalBusInstaller::DeclareSignal<ScreenCloseSignal>(builder);
@@ -130,7 +131,6 @@ protected:
         Record<PopupHiddenSignal>("popup hidden");
         Record<ScreenSelfDestroyedSignal>("self destroyed");
     }
-    ~PresenterTest() override { SceneDirector::CurrentSceneName.clear(); }
 
     template <class TSignal>
     void Record(std::string name) {

@@ -3,7 +3,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/EngineTypes.h"
-#include "engine/testing/TestRuntime.h"
+#include "testkit/TestRuntime.h"
 #include "engine/types/TypeRegistry.h"
 #include "screens/ScreenTypes.h"
 #include "screens/manager/ScreenHelper.h"
@@ -23,7 +23,7 @@ protected:
     }
     ~RootUICanvasTest() override { engine::TypeRegistry::Global().Reset(); }
 
-    engine::testing::TestRuntime runtime;
+    testkit::TestRuntime runtime;
     engine::SceneManager scenes{runtime.GetRuntime()};
 };
 

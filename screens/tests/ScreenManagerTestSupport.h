@@ -13,7 +13,8 @@
 #include "engine/ui/EventSystem.h"
 #include "foundation/di/CorvaleInstaller.h"
 #include "foundation/di/SceneScope.h"
-#include "foundation/tests/FoundationFixture.h"
+#include "testkit/ProjectScopeFixture.h"
+#include "testkit/TestSceneScope.h"
 #include "screens/ScreenTypes.h"
 #include "screens/manager/IScreenManager.h"
 #include "screens/manager/ScreenManager.h"
@@ -141,28 +142,21 @@ inline void RegisterTestTypes(engine::TypeRegistry& registry) {
 // The real composition root with the screen installer handed in, a scene scope, the root canvas
 // from its document, and the views' templates and timelines from the fixtures through the
 // process's asset store.
-class ScreenManagerFixture : public foundation::testing::FoundationFixture {
+class ScreenManagerFixture : public testkit::ProjectScopeFixture {
 protected:
     using SceneConfigure = std::function<void(engine::di::ContainerBuilder&)>;
 
     // withQueue: the queued screen actions are built into the project scope too.
     explicit ScreenManagerFixture(const std::filesystem::path& contentRoot = Fixtures(), bool withQueue = false) {
-        auto& registry = engine::TypeRegistry::Global();
-        engine::RegisterTypes(registry);
-        screens::RegisterTypes(registry);
-        RegisterTestTypes(registry);
+        RegisterTestTypes(engine::TypeRegistry::Global());
         UseContent(contentRoot);
         engine::ui::EventSystem::ResetCurrent();
         events = engine::SceneObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
         canvasPrototype.emplace(engine::content::LoadDocument("Canvas"));
         canvas = engine::content::Instantiate(*canvasPrototype->Root())->GetComponent<RootUICanvas>();
 
-        engine::di::ContainerBuilder builder;
-        foundation::CorvaleInstaller::UpperLayerInstallers upper;
-        upper.RegisterScreenManager = &ScreenManagerInstaller::RegisterScreenManager;
-        if (withQueue) upper.RegisterGameQueueActionService = &GameQueueActionInstaller::RegisterGameQueueActionService;
-        foundation::CorvaleInstaller::RegisterCorvale(builder, nullptr, upper);
-        project = builder.Build();
+        if (!withQueue) upperLayers.RegisterGameQueueActionService = nullptr;
+        project = BuildProject();
         bus = project->Resolve<foundation::SignalBus>();
         manager = std::dynamic_pointer_cast<ScreenManager>(project->Resolve<IScreenManager>());
         Record<ScreenShowSignal>("show");
@@ -173,9 +167,6 @@ protected:
     ~ScreenManagerFixture() override {
         if (scene) scene->Unload();
         project->Dispose();
-        engine::ui::EventSystem::ResetCurrent();
-        engine::AssetStore::ResetDefault();
-        engine::content::Documents::ResetRoot();
     }
 
     static void UseContent(const std::filesystem::path& root) {
@@ -185,7 +176,7 @@ protected:
     }
 
     void LoadScene(SceneConfigure configure = {}) {
-        scene = foundation::SceneScope::Load<foundation::testing::TestSceneScope>(project, std::move(configure));
+        scene = foundation::SceneScope::Load<testkit::TestSceneScope>(project, std::move(configure));
     }
 
     template <class TSignal>
@@ -244,7 +235,7 @@ protected:
     std::optional<engine::content::Prototype> canvasPrototype;
     RootUICanvas* canvas = nullptr;
     std::shared_ptr<engine::di::LifetimeScope> project;
-    std::shared_ptr<foundation::testing::TestSceneScope> scene;
+    std::shared_ptr<testkit::TestSceneScope> scene;
     std::shared_ptr<foundation::SignalBus> bus;
     std::shared_ptr<ScreenManager> manager;
     std::vector<std::string> journal;

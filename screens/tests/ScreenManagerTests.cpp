@@ -1,5 +1,5 @@
 #include "engine/input/KeyCode.h"
-#include "engine/input/Input.h"
+#include "engine/runtime/Input.h"
 #include "engine/scene/Object.h"
 #include "foundation/di/DIExtensions.h"
 #include "screens/manager/ExtensionMethod.h"

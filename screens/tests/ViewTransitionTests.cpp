@@ -6,7 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/EngineTypes.h"
 #include "engine/scene/Transform.h"
-#include "engine/testing/TestRuntime.h"
+#include "testkit/TestRuntime.h"
 #include "engine/types/TypeRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -69,7 +69,7 @@ protected:
     float Alpha() const { return view->GetComponent<engine::ui::CanvasGroup>()->alpha; }
     bool Locked() const { return events->IsInputLocked(); }
 
-    engine::testing::TestRuntime runtime;
+    testkit::TestRuntime runtime;
     engine::SceneManager scenes{runtime.GetRuntime()};
     engine::ui::EventSystem* events = nullptr;
     std::optional<engine::content::Prototype> prototype;

@@ -1,6 +1,6 @@
-#include "engine/log/LogCapture.h"
+#include "testkit/LogCapture.h"
 #include "engine/scene/Camera.h"
-#include "engine/tests/SceneTestSupport.h"
+#include "testkit/SceneTestSupport.h"
 #include "screens/widgets/CameraStacker.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +41,7 @@ protected:
         return fixture.rt.Log().Count(severity, text);
     }
 
-    engine::scenetest::SceneFixture fixture;
+    testkit::SceneFixture fixture;
 };
 
 TEST_F(WidgetCameraStackerTests, TheBaseOrdersTheOverlaysByTheirOrderStably) {

@@ -1,4 +1,4 @@
-#include "engine/tests/UiTestSupport.h"
+#include "testkit/UiTestSupport.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -21,7 +21,7 @@ using engine::Vector2;
 using engine::ui::DrivenTransformProperties;
 using engine::ui::LayoutRebuilder;
 
-class WidgetLayoutTests : public engine::uitest::UiTest {
+class WidgetLayoutTests : public testkit::UiTest {
 protected:
     // A 20-point text (10 wide per character) sized by a TextLayoutElement on its object.
     TextLayoutElement* MakeTextElement(const std::string& content, Vector2 startSize, Vector2 min, Vector2 max,
@@ -146,6 +146,29 @@ TEST_F(WidgetFollowTests, FollowsTheGroupsPreferredHeightWithinMinAndMax) {
     EXPECT_EQ(follower->Tracker().PropertiesOf(list), DrivenTransformProperties::None);
 }
 
+TEST_F(WidgetLayoutTests, AFollowerOfAStretchedChildGroupSettlesAtItsPreferredSize) {
+    // A panel 100 high; its group is stretched over it 100 taller (200 high) and prefers 250 for
+    // its one row. The first pass reads the group's preferred height before the group is laid out;
+    // the sizes it then sets must be laid out again, until the panel stays at 100 + 250 - 200.
+    RectTransform* panel = MakeRect("Panel", ObjectOf(MakeCanvas()), {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100});
+    panel->GetSceneObject()->SetActive(false);
+    RectTransform* list = MakeRect("List", panel->GetSceneObject(), {0, 0}, {1, 1}, {0, 100});
+    auto* group = list->GetSceneObject()->AddComponent<engine::ui::VerticalLayoutGroup>();
+    group->childControlHeight = false;
+    group->childForceExpandHeight = false;
+    MakeRect("Row", list->GetSceneObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 250});
+    auto* follower = panel->GetSceneObject()->AddComponent<FollowLayoutElementPreferredSize>();
+    follower->target = group;
+    follower->targetRectTransform = list;
+    follower->fitHeight = true;
+    panel->GetSceneObject()->SetActive(true);
+    fixture_.rt.StepFrames(5);
+    EXPECT_FLOAT_EQ(panel->Rect().height, 150.0f);
+    EXPECT_FLOAT_EQ(list->Rect().height, 250.0f);
+    EXPECT_FLOAT_EQ(group->PreferredHeight(), 250.0f);
+    EXPECT_EQ(LayoutRebuilder::PendingCount(), 0) << "settled: nothing marked again";
+}
+
 // A controller that marks the follower while the rebuild runs.
 class MarksDuringRebuild : public engine::Component, public engine::ui::ILayoutSelfController {
 public:
@@ -155,7 +178,8 @@ public:
 };
 
 TEST_F(WidgetFollowTests, AMarkDuringARebuildWaitsForTheEndOfTheFrame) {
-    fixture_.rt.Step();
+    // The follower's first size, then the pass that confirms it.
+    fixture_.rt.StepFrames(2);
     ASSERT_EQ(LayoutRebuilder::PendingCount(), 0);
     RectTransform* other = MakeRect("Other", ObjectOf(MakeCanvas("Other canvas")));
     auto* marker = other->GetSceneObject()->AddComponent<MarksDuringRebuild>();

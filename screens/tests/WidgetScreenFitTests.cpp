@@ -1,9 +1,9 @@
 #include "engine/app/Application.h"
-#include "engine/log/LogCapture.h"
+#include "testkit/LogCapture.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/Transform.h"
-#include "engine/tests/UiTestSupport.h"
+#include "testkit/UiTestSupport.h"
 #include "engine/ui/CanvasScaler.h"
 #include "foundation/app/DetectRotateOrientation.h"
 #include "screens/widgets/RotateUIFollowOrientation.h"
@@ -22,11 +22,8 @@ using engine::Screen;
 using engine::SceneObject;
 using engine::Vector2;
 
-class WidgetScreenFitTests : public engine::uitest::UiTest {
+class WidgetScreenFitTests : public testkit::UiTest {
 protected:
-    WidgetScreenFitTests() { engine::Application::Reset(); }
-    ~WidgetScreenFitTests() override { engine::Application::Reset(); }
-
     // A panel under a canvas with a SafeArea woken after its settings are made.
     SafeArea* MakeSafeArea(bool conformX, bool conformY) {
         engine::RectTransform* rect = MakeRect("Panel", ObjectOf(MakeCanvas()), {0, 0}, {1, 1}, {0, 0});

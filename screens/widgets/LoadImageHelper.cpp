@@ -18,6 +18,7 @@ engine::Task<std::shared_ptr<engine::ui::Sprite>> LoadImageHelper::Load(const st
 }
 
 engine::Task<std::shared_ptr<engine::ui::Sprite>> LoadImageHelper::LoadLocalSprite(std::string key) {
+    const engine::CancellationToken life = lifespan_.Token();
     std::shared_ptr<engine::ui::Sprite> sprite;
     try {
         sprite = co_await Load(key);
@@ -25,6 +26,7 @@ engine::Task<std::shared_ptr<engine::ui::Sprite>> LoadImageHelper::LoadLocalSpri
         sprite = nullptr; // the fallback below stands in
     }
     if (sprite != nullptr) co_return sprite;
+    life.ThrowIfCancellationRequested();
     co_return co_await Load(FallbackKey);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/di/ContainerBuilder.h"
 #include "engine/di/Deps.h"
+#include "engine/tasks/Lifespan.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Sprite.h"
 #include "foundation/assets/IGameAssets.h"
@@ -34,6 +35,8 @@ private:
     std::shared_ptr<foundation::IGameAssets> gameAssets_;
     std::shared_ptr<foundation::ILogService> logger_;
     std::shared_ptr<foundation::ObjectPoolManager> objectPoolManager_;
+    // Ends with the helper: a load that resumes after it asks no fallback of it.
+    engine::Lifespan lifespan_;
 };
 
 // What the foundation's composition root runs for it: a Singleton, as itself.
