@@ -40,7 +40,7 @@ TEST_F(ResourcesTests, PathsLeavingTheRootAreRefused) {
 }
 
 TEST(ResourcesDefaultTests, TheShippedContentIsTheDefaultRoot) {
-    Resources::ResetRoot();
+    testkit::GlobalsGuard globals;
     EXPECT_TRUE(Resources::LoadText("GameConfigs/VuskConfig").has_value());
 }
 

@@ -293,7 +293,6 @@ TEST_F(ScreenManagerTest, TheInstallerBindsTheManagerUnderItsInterfacesAndDeclar
     EXPECT_NO_THROW(bus->Fire(PopupBlurBgShowedSignal{}));
 }
 
-// A missing template faults the creation for every waiter; the request after it tries again.
 // The fixtures copied into a folder of the test's own; a base before the fixture that reads them,
 // so the folder is made first and removed last.
 struct FixturesCopy {
@@ -302,6 +301,7 @@ struct FixturesCopy {
     testkit::TempDirectory folder;
 };
 
+// A missing template faults the creation for every waiter; the request after it tries again.
 class ScreenManagerRetryTest : protected FixturesCopy, public ScreenManagerFixture {
 protected:
     ScreenManagerRetryTest() : ScreenManagerFixture(Root()) { LoadScene(); }
