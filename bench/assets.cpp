@@ -5,6 +5,7 @@
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Runtime.h"
 #include "foundation/assets/GameAssets.h"
+#include "testkit/TempDirectory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,12 +20,12 @@ using namespace engine;
 
 // A hundred small clips in a temporary folder, removed afterwards.
 struct ClipFolder {
-    std::filesystem::path root = std::filesystem::temp_directory_path() / "bench-assets";
+    testkit::TempDirectory folder;
+    std::filesystem::path root = folder.Path();
     ClipFolder() {
         std::filesystem::create_directories(root / "Sounds");
         for (int i = 0; i < 100; ++i) std::ofstream(root / "Sounds" / ("Clip" + std::to_string(i) + ".txt")) << "clip";
     }
-    ~ClipFolder() { std::filesystem::remove_all(root); }
 };
 
 void BM_GameAssetsCachedRequest(benchmark::State& state) {

@@ -8,6 +8,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/EngineTypes.h"
 #include "engine/scene/Transform.h"
+#include "testkit/GlobalsGuard.h"
 
 #include <benchmark/benchmark.h>
 
@@ -48,7 +49,7 @@ std::string TemplateText() {
 }
 
 void BM_InstantiateTemplateOf200Objects(benchmark::State& state) {
-    TypeRegistry::Global().Reset();
+    testkit::GlobalsGuard globals;
     RegisterTypes(TypeRegistry::Global());
     content::RegisterComponent<Cell>(TypeRegistry::Global().Module("bench"), "Cell", "Bench.Cell").Base<Component>();
     Runtime runtime(std::make_shared<ManualClock>());
@@ -64,7 +65,6 @@ void BM_InstantiateTemplateOf200Objects(benchmark::State& state) {
         }
         state.SetItemsProcessed(state.iterations() * 201);
     }
-    TypeRegistry::Global().Reset();
 }
 BENCHMARK(BM_InstantiateTemplateOf200Objects);
 

@@ -8,10 +8,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/EngineTypes.h"
 #include "engine/types/TypeRegistry.h"
-#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/UiLoop.h"
 #include "engine/ui/VirtualizedScrollView.h"
+#include "testkit/GlobalsGuard.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,7 +44,7 @@ RectTransform* Rect(const char* name, SceneObject* parent, Vector2 size) {
 
 void BM_ListScroll(benchmark::State& state) {
     const int items = static_cast<int>(state.range(0));
-    TypeRegistry::Global().Reset();
+    testkit::GlobalsGuard globals;
     RegisterTypes(TypeRegistry::Global());
     auto clock = std::make_shared<ManualClock>();
     Runtime runtime(clock);
@@ -71,9 +70,6 @@ void BM_ListScroll(benchmark::State& state) {
             benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
         state.counters["cells_created"] = list->CreatedCellCount();
     }
-    ui::LayoutRebuilder::Reset();
-    ui::UiLoop::Reset();
-    TypeRegistry::Global().Reset();
 }
 BENCHMARK(BM_ListScroll)->Arg(100)->Arg(10000);
 

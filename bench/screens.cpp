@@ -5,14 +5,11 @@
 #include "engine/content/Document.h"
 #include "engine/content/RegisterComponent.h"
 #include "engine/di/ContainerBuilder.h"
-#include "engine/di/InjectableRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/EngineTypes.h"
-#include "testkit/TestRuntime.h"
 #include "engine/types/TypeRegistry.h"
 #include "foundation/FoundationTypes.h"
 #include "foundation/di/CorvaleInstaller.h"
-#include "foundation/di/DIExtensions.h"
 #include "foundation/di/SceneScope.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -24,6 +21,9 @@
 #include "screens/views/BaseView.h"
 #include "screens/views/PopupInfoAttribute.h"
 #include "screens/views/ScreenInfoAttribute.h"
+#include "testkit/GlobalsGuard.h"
+#include "testkit/TempDirectory.h"
+#include "testkit/TestRuntime.h"
 
 #include <benchmark/benchmark.h>
 
@@ -64,13 +64,13 @@ void WriteView(const std::filesystem::path& root, const std::string& name) {
 }
 
 void BM_OpenAndCloseAPopupOverAScreen(benchmark::State& state) {
-    const auto root = std::filesystem::temp_directory_path() / "bench-screens";
+    const testkit::TempDirectory folder;
+    testkit::GlobalsGuard globals; // after the folder: the store that reads it is reset first
+    const auto& root = folder.Path();
     WriteView(root, "Screen");
     WriteView(root, "Popup");
 
     auto& registry = engine::TypeRegistry::Global();
-    registry.Reset();
-    engine::di::InjectableRegistry::Global().Reset();
     foundation::RegisterTypes(registry);
     engine::RegisterTypes(registry);
     screens::RegisterTypes(registry);
@@ -81,7 +81,6 @@ void BM_OpenAndCloseAPopupOverAScreen(benchmark::State& state) {
     module.Class<BenchPopupPresenter>("BenchPopupPresenter", "Bench.BenchPopupPresenter")
         .Attribute(PopupInfoAttribute("Views/Popup"));
     platform::PreferenceStore::SetDefault(std::make_shared<platform::MemoryPreferenceStore>());
-    engine::AssetStore::ResetDefault();
     engine::AssetStore::Default()->SetRoot(root);
     engine::content::Documents::SetRoot(root);
     {
@@ -111,13 +110,6 @@ void BM_OpenAndCloseAPopupOverAScreen(benchmark::State& state) {
         scene->Unload();
         project->Dispose();
     }
-    engine::content::Documents::ResetRoot();
-    engine::AssetStore::ResetDefault();
-    platform::PreferenceStore::ResetDefault();
-    foundation::DIExtensions::ResetCurrentSceneContext();
-    engine::di::InjectableRegistry::Global().Reset();
-    registry.Reset();
-    std::filesystem::remove_all(root);
 }
 BENCHMARK(BM_OpenAndCloseAPopupOverAScreen)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 

@@ -10,6 +10,7 @@
 #include "foundation/di/ContainerWrapper.h"
 #include "foundation/signals/SignalBus.h"
 #include "foundation/signals/SignalBusInstaller.h"
+#include "testkit/GlobalsGuard.h"
 
 #include <benchmark/benchmark.h>
 #include <boost/signals2.hpp>
@@ -35,7 +36,6 @@ struct Handler {
 // scope below it: the scene's bus looks the broker up one scope further away.
 struct Scopes {
     Scopes() {
-        engine::TypeRegistry::Global().Reset();
         foundation::RegisterTypes(engine::TypeRegistry::Global());
         engine::di::ContainerBuilder builder;
         builder.Register<foundation::ContainerWrapper>(engine::di::Lifetime::Scoped).AsImplementedInterfaces();
@@ -45,6 +45,7 @@ struct Scopes {
         project = builder.Build();
         scene = project->CreateChild();
     }
+    testkit::GlobalsGuard globals; // first: resets before the registrations and after the scopes are gone
     std::shared_ptr<engine::di::LifetimeScope> project;
     std::shared_ptr<engine::di::LifetimeScope> scene;
 };

@@ -7,7 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
-#include "engine/ui/UiLoop.h"
+#include "testkit/GlobalsGuard.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +20,7 @@ using namespace engine;
 constexpr int kCells = 500;
 
 void BM_UiGridLayout(benchmark::State& state) {
+    testkit::GlobalsGuard globals;
     auto clock = std::make_shared<ManualClock>();
     Runtime runtime(clock);
     {
@@ -42,8 +43,6 @@ void BM_UiGridLayout(benchmark::State& state) {
         state.counters["per_cell"] =
             benchmark::Counter(kCells, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     }
-    ui::LayoutRebuilder::Reset();
-    ui::UiLoop::Reset();
 }
 BENCHMARK(BM_UiGridLayout);
 

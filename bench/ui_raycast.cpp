@@ -9,7 +9,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/UiLoop.h"
+#include "testkit/GlobalsGuard.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +23,7 @@ using namespace engine;
 constexpr int kElements = 1000;
 
 void BM_UiRaycastThroughCanvas(benchmark::State& state) {
+    testkit::GlobalsGuard globals;
     auto clock = std::make_shared<ManualClock>();
     Runtime runtime(clock);
     {
@@ -53,7 +54,6 @@ void BM_UiRaycastThroughCanvas(benchmark::State& state) {
         state.counters["per_element"] =
             benchmark::Counter(kElements, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     }
-    ui::UiLoop::Reset();
 }
 BENCHMARK(BM_UiRaycastThroughCanvas);
 

@@ -14,6 +14,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UiLoop.h"
+#include "platform/device/DeviceProfile.h"
 #include "platform/device/SystemLanguage.h"
 #include "platform/paths/DataDirectory.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -41,6 +42,7 @@ void GlobalsGuard::ResetAll() {
     platform::PreferenceStore::ResetDefault();
     platform::DataDirectory::ResetOverride();
     platform::SystemLanguage::ResetOverride();
+    platform::DeviceProfile::ResetModelOverride();
 
     engine::TypeRegistry::Global().Reset();
     engine::di::InjectableRegistry::Global().Reset();

@@ -9,6 +9,7 @@
 #include "datatables/reader/ICustomTypeConverter.h"
 #include "datatables/reader/InvalidDataException.h"
 
+#include "testkit/GlobalsGuard.h"
 #include "testkit/LogCapture.h"
 #include "engine/types/TypeRegistry.h"
 
@@ -55,7 +56,6 @@ class PriceKeyedBlueprint : public GenericBlueprintReaderByRow<int, PriceKeyedRe
 class BlueprintReaderTests : public testing::Test {
 protected:
     void SetUp() override {
-        engine::TypeRegistry::Global().Reset();
         auto module = engine::TypeRegistry::Global().Module("datatables");
         module.Class<DailyRewardBlueprint>("DailyRewardBlueprint", "Game.Data.DailyRewardBlueprint")
             .Attribute(BlueprintReaderAttribute("DailyRewards", true, BlueprintScope::Both));
@@ -71,7 +71,8 @@ protected:
         module.Class<PriceKeyedBlueprint>("PriceKeyedBlueprint", "Game.Data.PriceKeyedBlueprint")
             .Attribute(CsvHeaderKeyAttribute("Id"));
     }
-    void TearDown() override { engine::TypeRegistry::Global().Reset(); }
+
+    testkit::GlobalsGuard globals;
 
     template <class Table>
     static void Read(Table& table, const std::string& text) {

@@ -6,6 +6,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/types/TypeRegistry.h"
 #include "foundation/FoundationTypes.h"
+#include "testkit/GlobalsGuard.h"
 
 #include <boost/describe.hpp>
 #include <gtest/gtest.h>
@@ -28,12 +29,12 @@ public:
 class ByColReaderTests : public testing::Test {
 protected:
     void SetUp() override {
-        engine::TypeRegistry::Global().Reset();
         foundation::RegisterTypes(engine::TypeRegistry::Global());
         RegisterTypes(engine::TypeRegistry::Global());
         engine::TypeRegistry::Global().Module("tests").Class<SettingsBlueprint>("SettingsBlueprint", "Tests.SettingsBlueprint");
     }
-    void TearDown() override { engine::TypeRegistry::Global().Reset(); }
+
+    testkit::GlobalsGuard globals;
 
     static void Read(IGenericBlueprintReader& table, const std::string& text) {
         table.DeserializeFromCsv(text).GetResult();

@@ -4,6 +4,7 @@
 #include "datatables/tests/DownloadTestArchive.h"
 
 #include "engine/core/Exceptions.h"
+#include "testkit/TempDirectory.h"
 #include "testkit/TestRuntime.h"
 #include "foundation/log/LogService.h"
 
@@ -19,19 +20,15 @@ namespace {
 
 class DownloadAddressTests : public ::testing::Test {
 protected:
-    DownloadAddressTests() {
-        target = std::filesystem::path(::testing::TempDir()) /
-                 ("address_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".zip");
-        std::ofstream(target) << kKept;
-    }
-    ~DownloadAddressTests() override { std::filesystem::remove(target); }
+    DownloadAddressTests() { std::ofstream(target) << kKept; }
 
     static constexpr const char* kKept = "the tables downloaded last time";
     static constexpr const char* kRefused[] = {"not a url", "ftp://files.example/tables.zip",
                                                "file:///etc/hostname", "http//files.example/tables.zip"};
 
     testkit::TestRuntime runtime;
-    std::filesystem::path target;
+    testkit::TempDirectory folder;
+    std::filesystem::path target = folder / "address.zip";
 };
 
 TEST_F(DownloadAddressTests, ARefusedAddressIsLoggedAndRaisedAndTheFileKept) {

@@ -3,6 +3,7 @@
 #include "datatables/tests/TableFolders.h"
 
 #include "engine/core/Exceptions.h"
+#include "testkit/GlobalsGuard.h"
 #include "testkit/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,9 @@
 namespace datatables {
 namespace {
 
-class PreProcessBlueprintMobileTests : public ::testing::Test, protected testing::TableFolders {
+class PreProcessBlueprintMobileTests : public ::testing::Test,
+                                       protected testkit::GlobalsGuard,
+                                       protected testing::TableFolders {
 protected:
     PreProcessBlueprintMobileTests() {}
 

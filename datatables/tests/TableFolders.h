@@ -11,7 +11,8 @@
 namespace datatables::testing {
 
 // A fresh folder for one test: the packed resources under root/Resources and the player's data
-// directory under root/data, both pointed at for the test's lifetime.
+// directory under root/data, both pointed at for the test's lifetime. The fixture's GlobalsGuard,
+// a base before this one, points them back afterwards.
 class TableFolders {
 protected:
     TableFolders() {
@@ -19,10 +20,6 @@ protected:
         std::filesystem::create_directories(root / "data");
         engine::Resources::SetRoot(root / "Resources");
         platform::DataDirectory::SetOverride(root / "data");
-    }
-    ~TableFolders() {
-        engine::Resources::ResetRoot();
-        platform::DataDirectory::ResetOverride();
     }
 
     void Write(const std::string& relative, std::string_view text) { folder_.Write(relative, text); }

@@ -1,5 +1,6 @@
 #include "datatables/conversion/CsvHelper.h"
 #include "datatables/conversion/TypeConverterCache.h"
+#include "testkit/GlobalsGuard.h"
 
 #include <boost/describe/enum.hpp>
 #include <gtest/gtest.h>
@@ -135,7 +136,7 @@ TEST(TypeConverterCache, ConcurrentNestedLookupsAgreeOnOneConverter) {
 }
 
 TEST(CsvHelperConversion, RegistrationsGoToTheSharedRegistry) {
-    CsvHelper::ResetTypeConverterCache();
+    testkit::GlobalsGuard globals;
     EXPECT_EQ(CsvHelper::ConvertFromString<std::vector<std::string>>("a;b"), (std::vector<std::string>{"a;b"}));
     CsvHelper::RegisterTypeConverter<std::vector<std::string>>(std::make_shared<ListGenericConverter<std::string>>(
         ";", CsvHelper::GetTypeConverterCache().GetConverter<std::string>()));

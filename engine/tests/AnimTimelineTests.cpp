@@ -232,7 +232,6 @@ TEST_F(AnimTimelineTest, ADocumentBindsTracksByNameAndLoadsTheTimelineByKey) {
     std::vector<std::string> calls;
     for (const auto& call : Calls()) calls.push_back(call.what);
     EXPECT_EQ(calls, (std::vector<std::string>{"Awake speed=1", "OnEnable", "OnNext(3)"}));
-    AssetStore::ResetDefault();
 }
 
 TEST_F(AnimTimelineTest, ATimelineWithProblemsNamesThePlace) {

@@ -1,4 +1,5 @@
 #include "engine/app/ApplicationEvents.h"
+#include "testkit/GlobalsGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +10,10 @@ namespace {
 
 class ApplicationFocusTests : public ::testing::Test {
 protected:
-    void TearDown() override { ApplicationEvents::Reset(); }
+    testkit::GlobalsGuard globals;
 };
 
 TEST_F(ApplicationFocusTests, FocusAndPauseAreReportedAndKeptForLaterReaders) {
-    ApplicationEvents::Reset();
     EXPECT_FALSE(ApplicationEvents::IsPaused());
     EXPECT_TRUE(ApplicationEvents::HasFocus());
 

@@ -3,6 +3,7 @@
 #include "engine/app/Overlay.h"
 #include "engine/core/Exceptions.h"
 #include "engine/runtime/Time.h"
+#include "testkit/GlobalsGuard.h"
 #include "testkit/SceneTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -13,12 +14,8 @@
 namespace engine {
 namespace {
 
-struct ApplicationTests : ::testing::Test, testkit::SceneFixture {
-    ~ApplicationTests() override {
-        ApplicationEvents::Reset();
-        Application::Reset();
-    }
-};
+// The guard before the scene: it resets after the scene is gone.
+struct ApplicationTests : ::testing::Test, testkit::GlobalsGuard, testkit::SceneFixture {};
 
 // Hears the application from Awake to OnDestroy, as components are meant to.
 class PauseListener : public Component {

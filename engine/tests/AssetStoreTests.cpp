@@ -5,6 +5,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "testkit/TempDirectory.h"
 #include "testkit/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -23,9 +24,6 @@ struct Level {
 class AssetStoreTests : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() /
-                ("asset-store-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(root_ / "Data");
         std::ofstream(root_ / "Data" / "Words.json") << "[\"a\",\"b\"]";
         std::ofstream(root_ / "Notes.txt") << "notes";
@@ -34,7 +32,6 @@ protected:
         std::ofstream(root_.parent_path() / "asset-store-outside.json") << "secret";
         store_->SetRoot(root_);
     }
-    void TearDown() override { std::filesystem::remove_all(root_); }
 
     void RegisterLevels() {
         store_->RegisterLoader<Level>({".lvl"}, [this](const std::string&, const std::filesystem::path& file) {
@@ -47,10 +44,11 @@ protected:
         });
     }
 
+    testkit::TempDirectory folder_;
+    std::filesystem::path root_ = folder_ / "root";
     testkit::TestRuntime rt;
     SceneManager scenes{rt.GetRuntime()};
     std::shared_ptr<AssetStore> store_ = std::make_shared<AssetStore>();
-    std::filesystem::path root_;
     std::atomic<int> levelLoads_{0};
 };
 

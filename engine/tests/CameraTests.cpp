@@ -1,3 +1,4 @@
+#include "testkit/GlobalsGuard.h"
 #include "testkit/SceneTestSupport.h"
 
 #include "engine/scene/Camera.h"
@@ -17,9 +18,9 @@ void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance 
     EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
-struct CameraFixture : testkit::SceneFixture {
+// The guard before the scene: it resets after the scene is gone.
+struct CameraFixture : testkit::GlobalsGuard, testkit::SceneFixture {
     CameraFixture() { Screen::SetResolution(1000, 500); }
-    ~CameraFixture() { Screen::Reset(); }
 
     Camera* MakeCamera(const Vector3& position, const Vector3& euler, bool orthographic) {
         auto* object = SceneObject::Create("Camera");

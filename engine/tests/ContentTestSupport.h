@@ -9,6 +9,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/EngineTypes.h"
 #include "engine/scene/Transform.h"
+#include "testkit/GlobalsGuard.h"
 #include "testkit/SceneTestSupport.h"
 #include "engine/types/TypeRegistry.h"
 
@@ -112,23 +113,19 @@ inline std::filesystem::path FixtureRoot() {
 class ContentTest : public ::testing::Test {
 protected:
     ContentTest() {
-        TypeRegistry::Global().Reset();
         RegisterTypes(TypeRegistry::Global());
         RegisterTestTypes(TypeRegistry::Global());
         content::Documents::SetRoot(FixtureRoot());
         Calls().clear();
     }
-    ~ContentTest() override {
-        content::Documents::ResetRoot();
-        TypeRegistry::Global().Reset();
-        Calls().clear();
-    }
+    ~ContentTest() override { Calls().clear(); }
 
     static SceneObject* At(const SceneObject& root, std::string_view path) {
         Transform* found = root.GetTransform()->Find(path);
         return found != nullptr ? found->GetSceneObject() : nullptr;
     }
 
+    testkit::GlobalsGuard globals; // first: resets before the scene is made and after it is gone
     testkit::SceneFixture scene;
 };
 

@@ -2,6 +2,7 @@
 #include "engine/runtime/Clock.h"
 #include "engine/text/Format.h"
 #include "engine/time/DateTime.h"
+#include "testkit/GlobalsGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +27,8 @@ protected:
         clock_->SetUtcOffset(60min);
         Clock::SetCurrent(clock_);
     }
-    void TearDown() override { Clock::Reset(); }
 
+    testkit::GlobalsGuard globals;
     std::shared_ptr<ManualClock> clock_;
 };
 

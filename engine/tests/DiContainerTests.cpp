@@ -1,8 +1,8 @@
 #include "engine/core/Exceptions.h"
 #include "engine/di/ContainerBuilder.h"
-#include "engine/di/InjectableRegistry.h"
 #include "engine/di/LifetimeScope.h"
 #include "engine/types/TypeRegistry.h"
+#include "testkit/GlobalsGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -149,8 +149,6 @@ struct Config {
 class ContainerTests : public ::testing::Test {
 protected:
     void SetUp() override {
-        TypeRegistry::Global().Reset();
-        InjectableRegistry::Global().Reset();
         auto module = TypeRegistry::Global().Module("test");
         module.Interface<ILogService>("ILogService", "Test.ILogService");
         module.Class<LogService>("LogService", "Test.LogService").Interface<ILogService>().Factory();
@@ -167,10 +165,8 @@ protected:
         module.Class<Loop>("Loop", "Test.Loop");
         module.Class<Widget>("Widget", "Test.Widget");
     }
-    void TearDown() override {
-        TypeRegistry::Global().Reset();
-        InjectableRegistry::Global().Reset();
-    }
+
+    testkit::GlobalsGuard globals;
 };
 
 TEST_F(ContainerTests, LifetimesAcrossParentAndChildScopes) {

@@ -2,6 +2,7 @@
 #include "engine/core/Random.h"
 #include "engine/text/Format.h"
 #include "engine/text/Guid.h"
+#include "testkit/GlobalsGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,7 @@ TEST(GuidTests, ParsingAcceptsBothFormsInAnyCase) {
 }
 
 TEST(GuidTests, NewGuidIsVersionFourAndReproducibleFromTheSharedSeed) {
+    testkit::GlobalsGuard globals;
     Random::ResetShared(42);
     std::vector<Guid> first;
     std::unordered_set<Guid> distinct;
@@ -85,7 +87,6 @@ TEST(GuidTests, NewGuidIsVersionFourAndReproducibleFromTheSharedSeed) {
     for (const auto& guid : first) {
         ASSERT_EQ(Guid::NewGuid(), guid);
     }
-    Random::ResetShared();
 }
 
 TEST(GuidTests, OrderingFollowsTheFieldsUnsigned) {

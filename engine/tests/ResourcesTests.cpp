@@ -1,5 +1,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Exceptions.h"
+#include "testkit/GlobalsGuard.h"
+#include "testkit/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -11,20 +13,15 @@ namespace {
 class ResourcesTests : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() /
-                ("resources-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(root_ / "GameConfigs");
         std::ofstream(root_ / "GameConfigs" / "Main.json") << "{\"a\":1}";
         std::ofstream(root_ / "Table.csv") << "Id,Name";
         std::ofstream(root_.parent_path() / "outside.json") << "secret";
         Resources::SetRoot(root_);
     }
-    void TearDown() override {
-        Resources::ResetRoot();
-        std::filesystem::remove_all(root_);
-    }
-    std::filesystem::path root_;
+    testkit::GlobalsGuard globals;
+    testkit::TempDirectory folder_;
+    std::filesystem::path root_ = folder_ / "root";
 };
 
 TEST_F(ResourcesTests, LoadsByPathWithoutExtension) {
@@ -43,7 +40,7 @@ TEST_F(ResourcesTests, PathsLeavingTheRootAreRefused) {
 }
 
 TEST(ResourcesDefaultTests, TheShippedContentIsTheDefaultRoot) {
-    Resources::ResetRoot();
+    testkit::GlobalsGuard globals;
     EXPECT_TRUE(Resources::LoadText("GameConfigs/VuskConfig").has_value());
 }
 

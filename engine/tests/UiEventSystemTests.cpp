@@ -55,7 +55,6 @@ protected:
         button_ = MakeButton("Ok", ObjectOf(canvas_), {540, 960});
         button_->OnClick().Add([this] { ++clicks_; });
     }
-    ~UiEventSystemTests() override { ui::EventSystem::ResetCurrent(); }
 
     // A 200 x 100 button centred at a screen point of an unscaled canvas.
     static ui::Button* MakeButton(const std::string& name, SceneObject* parent, Vector2 centre) {
@@ -279,14 +278,7 @@ TEST_F(UiEventSystemTests, AGraphicBelowANestedCanvasIsHitByThatCanvasesRaycaste
 
 class UiDocumentTests : public UiTest {
 protected:
-    UiDocumentTests() {
-        TypeRegistry::Global().Reset();
-        RegisterTypes(TypeRegistry::Global());
-    }
-    ~UiDocumentTests() override {
-        ui::EventSystem::ResetCurrent();
-        TypeRegistry::Global().Reset();
-    }
+    UiDocumentTests() { RegisterTypes(TypeRegistry::Global()); }
 };
 
 constexpr const char* kScreen = R"({

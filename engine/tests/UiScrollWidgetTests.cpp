@@ -34,7 +34,6 @@ protected:
         scroll_->horizontal = false;
         fixture_.rt.Step();
     }
-    ~UiScrollWidgetTests() override { ui::EventSystem::ResetCurrent(); }
 
     float Y() const { return content_->AnchoredPosition().y; }
     // A drag whose begin eats the first of its even moves, so the content follows the rest.

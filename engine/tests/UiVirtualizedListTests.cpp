@@ -56,15 +56,10 @@ public:
 class UiVirtualizedListTests : public UiTest {
 protected:
     UiVirtualizedListTests() {
-        engine::TypeRegistry::Global().Reset();
         engine::RegisterTypes(engine::TypeRegistry::Global());
         SceneObject::Create("EventSystem")->AddComponent<ui::EventSystem>();
         canvas_ = MakeCanvas("Canvas", 0);
         ObjectOf(canvas_)->AddComponent<ui::GraphicRaycaster>();
-    }
-    ~UiVirtualizedListTests() override {
-        ui::EventSystem::ResetCurrent();
-        engine::TypeRegistry::Global().Reset();
     }
 
     template <class TView>

@@ -31,7 +31,6 @@ protected:
         canvas_ = MakeCanvas("Canvas", 0);
         ObjectOf(canvas_)->AddComponent<ui::GraphicRaycaster>();
     }
-    ~UiWidgetTests() override { ui::EventSystem::ResetCurrent(); }
 
     // A size x size widget object with an image, its centre at a screen point.
     template <class T>

@@ -38,7 +38,6 @@ constexpr const char* kLoopWarning = "You already played  looping - x!!!!, do yo
 class AudioServiceTests : public testkit::ProjectScopeFixture {
 protected:
     AudioServiceTests() {
-        engine::AssetStore::ResetDefault();
         engine::AssetStore::Default()->SetRoot(Fixtures());
         scope = BuildProject([this](engine::di::ContainerBuilder& builder) {
             builder.RegisterInstance(soundSetting).AsSelf();

@@ -19,6 +19,7 @@
 #include "foundation/log/ILogService.h"
 #include "foundation/signals/SignalBus.h"
 #include "testkit/ProjectScopeFixture.h"
+#include "testkit/TempDirectory.h"
 #include "testkit/TestSceneScope.h"
 #include "foundation/userdata/IHandleUserDataServices.h"
 
@@ -283,13 +284,11 @@ struct MissingAsset {
 class ContainerResourceTests : public ContainerTests {
 protected:
     ContainerResourceTests() {
-        root_ = std::filesystem::temp_directory_path() /
-                ("container-resources-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
         std::filesystem::create_directories(root_ / "Levels");
         std::ofstream(root_ / "Levels" / "First.json") << R"({"title": "Meadow", "moves": 12})";
     }
-    ~ContainerResourceTests() override { std::filesystem::remove_all(root_); }
-    std::filesystem::path root_;
+    testkit::TempDirectory resources_;
+    std::filesystem::path root_ = resources_.Path();
 };
 
 TEST_F(ContainerResourceTests, AResourceIsReadAtItsFirstResolutionAndAnAbsentOneFailsThenWithItsPath) {

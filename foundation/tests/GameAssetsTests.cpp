@@ -6,6 +6,7 @@
 #include "engine/scene/SceneManager.h"
 #include "foundation/assets/GameAssets.h"
 #include "testkit/ProjectScopeFixture.h"
+#include "testkit/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +24,6 @@ struct Level {
 class GameAssetsTests : public testkit::ProjectScopeFixture {
 protected:
     GameAssetsTests() {
-        root_ = std::filesystem::temp_directory_path() /
-                ("game-assets-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(root_ / "Levels");
         for (const char* name : {"First", "Second", "Third"}) std::ofstream(root_ / "Levels" / (std::string(name) + ".lvl")) << name;
         store_->SetRoot(root_);
@@ -37,12 +35,12 @@ protected:
             return std::make_shared<Level>(Level{name});
         });
     }
-    ~GameAssetsTests() override { std::filesystem::remove_all(root_); }
 
+    testkit::TempDirectory folder_;
+    std::filesystem::path root_ = folder_.Path();
     engine::SceneManager scenes{runtime.GetRuntime()};
     std::shared_ptr<engine::AssetStore> store_ = std::make_shared<engine::AssetStore>();
     GameAssets assets{store_};
-    std::filesystem::path root_;
     std::atomic<int> loads_{0};
 };
 
@@ -202,7 +200,6 @@ TEST_F(GameAssetsTests, InstantiationFailuresReachTheCaller) {
 }
 
 TEST_F(GameAssetsTests, TheContainerBuildsItUnderItsInterface) {
-    engine::AssetStore::ResetDefault();
     auto project = BuildProject([](engine::di::ContainerBuilder& builder) {
         builder.Register<GameAssets>(engine::di::Lifetime::Singleton).AsImplementedInterfaces();
     });
@@ -214,7 +211,6 @@ TEST_F(GameAssetsTests, TheContainerBuildsItUnderItsInterface) {
     std::ofstream(root_ / "Greeting.txt") << "hello";
     engine::AssetStore::Default()->SetRoot(root_);
     const auto text = resolved->ForceLoadAsset<engine::TextAsset>("Greeting");
-    engine::AssetStore::ResetDefault();
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->Text(), "hello");
 }

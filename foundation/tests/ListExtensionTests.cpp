@@ -7,6 +7,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/Random.h"
 #include "foundation/tests/CountingSource.h"
+#include "testkit/GlobalsGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ class RandomTests : public ::testing::Test {
 protected:
     static constexpr std::uint64_t kSeed = 1234;
     void SetUp() override { engine::Random::ResetShared(kSeed); }
-    void TearDown() override { engine::Random::ResetShared(); }
+    testkit::GlobalsGuard globals;
     // True when nothing has been drawn from the shared generator since SetUp.
     static bool SharedUntouched() {
         engine::Random fresh(kSeed);

@@ -15,7 +15,8 @@
 #include "foundation/pool/ObjectPoolExtensions.h"
 #include "foundation/pool/ObjectPoolManager.h"
 #include "foundation/pool/StartupPool.h"
-#include "engine/di/InjectableRegistry.h"
+#include "testkit/GlobalsGuard.h"
+#include "testkit/TempDirectory.h"
 #include "testkit/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -34,33 +35,21 @@ using engine::SceneObject;
 // them), a scene manager, and a store whose templates are files of the test's own.
 struct Registries {
     Registries() {
-        Reset();
         engine::RegisterTypes(engine::TypeRegistry::Global());
         foundation::RegisterTypes(engine::TypeRegistry::Global());
     }
-    ~Registries() { Reset(); }
-    static void Reset() {
-        engine::TypeRegistry::Global().Reset();
-        engine::di::InjectableRegistry::Global().Reset();
-    }
+    testkit::GlobalsGuard globals; // made before the registrations, and resets after the fixture is gone
 };
 
 class ObjectPoolTests : public ::testing::Test {
 protected:
     ObjectPoolTests() {
-
-        root_ = std::filesystem::temp_directory_path() /
-                ("object-pool-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(root_ / "Templates");
         std::ofstream(root_ / "Templates" / "Spark.json") << R"({"name": "Spark", "children": [{"name": "Glow"}]})";
         store_->SetRoot(root_);
         engine::content::TemplateAssets::Install(store_);
     }
-    ~ObjectPoolTests() override {
-        manager_.reset();
-        std::filesystem::remove_all(root_);
-    }
+    ~ObjectPoolTests() override { manager_.reset(); }
 
     // Counts the template loads the store runs, otherwise loading as installed.
     void CountLoads() {
@@ -95,7 +84,8 @@ protected:
     engine::content::Prototype coin_ = engine::content::LoadDocumentText(
         R"({"name": "Coin", "components": [{"type": "Transform", "fields": {"localScale": {"x": 2, "y": 2, "z": 2}}}]})",
         "Coin");
-    std::filesystem::path root_;
+    testkit::TempDirectory folder_;
+    std::filesystem::path root_ = folder_.Path();
     int loads_ = 0;
 };
 

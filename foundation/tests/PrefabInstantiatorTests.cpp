@@ -17,6 +17,7 @@
 #include "foundation/di/PrefabInstantiator.h"
 #include "foundation/pool/ObjectPoolManager.h"
 #include "testkit/ProjectScopeFixture.h"
+#include "testkit/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -57,15 +58,10 @@ protected:
         engine::content::RegisterComponent<Greeted>(module, "Greeted", "Test.Greeted").Base<engine::Component>();
         engine::di::Injectable<Greeted>();
 
-        root_ = std::filesystem::temp_directory_path() /
-                ("prefab-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(root_ / "Templates");
         std::ofstream(root_ / "Templates" / "Hero.json") << kHero;
-        engine::AssetStore::ResetDefault();
         engine::AssetStore::Default()->SetRoot(root_);
     }
-    ~PrefabInstantiatorTests() override { std::filesystem::remove_all(root_); }
 
     std::shared_ptr<engine::di::LifetimeScope> Project() {
         return BuildProject([](engine::di::ContainerBuilder& builder) {
@@ -77,7 +73,8 @@ protected:
         "children": [{"name": "Shadow", "active": false, "components": [{"type": "Greeted"}]}]})";
 
     engine::SceneManager scenes{runtime.GetRuntime()};
-    std::filesystem::path root_;
+    testkit::TempDirectory folder_;
+    std::filesystem::path root_ = folder_.Path();
 };
 
 TEST_F(PrefabInstantiatorTests, InstantiatePrefabInjectsEveryComponentBeforeAwake) {

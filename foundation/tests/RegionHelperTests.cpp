@@ -1,7 +1,8 @@
 #include "foundation/extensions/RegionHelper.h"
 
-#include "testkit/LocaleScope.h"
 #include "platform/device/SystemLanguage.h"
+#include "testkit/GlobalsGuard.h"
+#include "testkit/LocaleScope.h"
 
 #include <gtest/gtest.h>
 
@@ -53,13 +54,13 @@ INSTANTIATE_TEST_SUITE_P(Locales, RegionLocaleTests, ::testing::ValuesIn(testkit
                          testkit::LocaleTestName());
 
 TEST(RegionHelperTests, DeviceLanguageGoesThroughTheSameLookup) {
+    testkit::GlobalsGuard globals;
     const RegionCase cases[] = {
         {"SerboCroatian", "hr"}, {"ChineseSimplified", "us"}, {"German", "de"}, {"Unknown", "us"}};
     for (const auto& c : cases) {
         platform::SystemLanguage::SetOverride(c.lang);
         EXPECT_EQ(RegionHelper::GetCountryCodeByDeviceLang(), c.country) << c.lang;
     }
-    platform::SystemLanguage::ResetOverride();
 }
 
 } // namespace

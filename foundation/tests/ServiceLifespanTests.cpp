@@ -72,7 +72,6 @@ private:
 class ServiceLifespanTest : public testkit::ProjectScopeFixture {
 protected:
     ServiceLifespanTest() {
-        engine::ApplicationEvents::Reset();
         project = BuildProject([this](engine::di::ContainerBuilder& builder) {
             SignalBusInstaller::DeclareSignal<RoundEndedSignal>(builder);
             builder.RegisterInstance(feed);
@@ -84,7 +83,6 @@ protected:
     ~ServiceLifespanTest() override {
         if (scene->IsLoaded()) scene->Unload();
         project->Dispose();
-        engine::ApplicationEvents::Reset();
     }
 
     std::shared_ptr<RoundFeed> feed = std::make_shared<RoundFeed>();

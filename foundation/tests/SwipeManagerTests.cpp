@@ -1,6 +1,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Screen.h"
+#include "testkit/GlobalsGuard.h"
 #include "testkit/ScriptedTouches.h"
 #include "testkit/TestRuntime.h"
 #include "foundation/app/SwipeManager.h"
@@ -19,14 +20,7 @@ using engine::Vector2;
 
 class SwipeManagerTest : public ::testing::Test {
 protected:
-    SwipeManagerTest() {
-        SwipeManager::ResetShared();
-        engine::Screen::SetDpi(160.0f);
-    }
-    ~SwipeManagerTest() override {
-        SwipeManager::ResetShared();
-        engine::Screen::Reset();
-    }
+    SwipeManagerTest() { engine::Screen::SetDpi(160.0f); }
 
     SwipeManager& Make(bool eightDirections = false) {
         auto* object = engine::SceneObject::Create("Swipe");
@@ -44,6 +38,7 @@ protected:
         return heard;
     }
 
+    testkit::GlobalsGuard globals; // first: resets before the runtime is made and after it is gone
     testkit::TestRuntime runtime;
     engine::SceneManager scenes{runtime.GetRuntime()};
     testkit::ScriptedTouches touches{runtime};

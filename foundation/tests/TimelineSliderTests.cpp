@@ -4,6 +4,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/EngineTypes.h"
+#include "testkit/GlobalsGuard.h"
 #include "testkit/TestRuntime.h"
 #include "engine/types/TypeRegistry.h"
 #include "engine/ui/Slider.h"
@@ -26,7 +27,6 @@ class TimelineSliderTest : public ::testing::Test {
 protected:
     TimelineSliderTest() {
         auto& registry = engine::TypeRegistry::Global();
-        registry.Reset();
         engine::RegisterTypes(registry);
         foundation::RegisterTypes(registry);
         auto* object = engine::SceneObject::Create("Progress");
@@ -34,7 +34,6 @@ protected:
         slider = object->AddComponent<engine::ui::Slider>();
         slider->SetMaxValue(100);
     }
-    ~TimelineSliderTest() override { engine::TypeRegistry::Global().Reset(); }
 
     void Play(const std::string& data, engine::Object* binding) {
         auto* director = engine::SceneObject::Create("Director")->AddComponent<PlayableDirector>();
@@ -46,6 +45,7 @@ protected:
         director->Play();
     }
 
+    testkit::GlobalsGuard globals; // first: resets before the runtime is made and after it is gone
     testkit::TestRuntime rt;
     engine::SceneManager scenes{rt.GetRuntime()};
     engine::ui::Slider* slider = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/EngineTypes.h"
 #include "engine/scene/TextMesh.h"
 #include "engine/text/Format.h"
+#include "testkit/GlobalsGuard.h"
 #include "testkit/TestRuntime.h"
 #include "foundation/FoundationTypes.h"
 #include "foundation/timeline/PlayableDirectorHelper.h"
@@ -47,7 +48,6 @@ class TimelineTracksTest : public ::testing::Test {
 protected:
     TimelineTracksTest() {
         auto& registry = engine::TypeRegistry::Global();
-        registry.Reset();
         engine::RegisterTypes(registry);
         foundation::RegisterTypes(registry);
         auto module = registry.Module("timelinetest");
@@ -61,7 +61,6 @@ protected:
         engine::content::RegisterComponent<SpecialReceiver>(module, "SpecialReceiver", "Test.SpecialReceiver")
             .Base<Receiver>();
     }
-    ~TimelineTracksTest() override { engine::TypeRegistry::Global().Reset(); }
 
     PlayableDirector* Play(std::string_view text, engine::Object* binding = nullptr,
                            DirectorWrapMode wrap = DirectorWrapMode::None) {
@@ -73,6 +72,7 @@ protected:
         return director;
     }
 
+    testkit::GlobalsGuard globals; // first: resets before the runtime is made and after it is gone
     testkit::TestRuntime rt;
     engine::SceneManager scenes{rt.GetRuntime()};
 };

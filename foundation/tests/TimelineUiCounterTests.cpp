@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/EngineTypes.h"
 #include "engine/scene/TextMesh.h"
+#include "testkit/GlobalsGuard.h"
 #include "testkit/TestRuntime.h"
 #include "engine/types/TypeRegistry.h"
 #include "engine/ui/Text.h"
@@ -30,11 +31,9 @@ class TimelineUiCounterTest : public ::testing::Test {
 protected:
     TimelineUiCounterTest() {
         auto& registry = engine::TypeRegistry::Global();
-        registry.Reset();
         engine::RegisterTypes(registry);
         foundation::RegisterTypes(registry);
     }
-    ~TimelineUiCounterTest() override { engine::TypeRegistry::Global().Reset(); }
 
     // A director on manual updates, bound to `binding`, played from `from` seconds.
     PlayableDirector* Play(engine::Object* binding, double from) {
@@ -55,6 +54,7 @@ protected:
         counter->onUpdate.Add([this](float value) { values.push_back(value); });
     }
 
+    testkit::GlobalsGuard globals; // first: resets before the runtime is made and after it is gone
     testkit::TestRuntime rt;
     engine::SceneManager scenes{rt.GetRuntime()};
     const engine::anim::TrackAsset* track = nullptr;

@@ -2,6 +2,7 @@
 #include "foundation/extensions/StringExtension.h"
 #include "foundation/extensions/TimeUtils.h"
 
+#include "testkit/GlobalsGuard.h"
 #include "testkit/LogCapture.h"
 #include "engine/runtime/Clock.h"
 #include "engine/scene/SceneManager.h"
@@ -59,7 +60,7 @@ TEST(MD5UtilsTests, UnreadableFileLogsAnExceptionAndGivesEmptyText) {
 class TimeUtilsTests : public ::testing::Test {
 protected:
     void SetUp() override { engine::Clock::SetCurrent(clock_); }
-    void TearDown() override { engine::Clock::Reset(); }
+    testkit::GlobalsGuard globals;
     std::shared_ptr<engine::ManualClock> clock_ = std::make_shared<engine::ManualClock>();
 };
 

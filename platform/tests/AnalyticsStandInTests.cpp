@@ -3,6 +3,7 @@
 #include "platform/analytics/LocalFirebaseAnalytics.h"
 #include "platform/attribution/LocalAdjustSdk.h"
 #include "platform/paths/DataDirectory.h"
+#include "testkit/GlobalsGuard.h"
 #include "testkit/TempDirectory.h"
 
 #include <boost/json.hpp>
@@ -32,10 +33,10 @@ std::string ReadAll(const std::filesystem::path& file) {
 }
 
 TEST(SdkJournalTests, RecordsGoToAnalyticsJsonlInTheDataDirectoryAndStayInMemory) {
+    testkit::GlobalsGuard globals;
     TempDirectory dir;
     DataDirectory::SetOverride(dir.Path());
     const auto journal = SdkJournal::InDataDirectory();
-    DataDirectory::ResetOverride();
     LocalFirebaseAnalytics firebase(journal);
     firebase.LogEvent("level_start", std::vector<FirebaseParameter>{{"level", std::int64_t{3}}, {"mode", std::string("normal")}});
     firebase.SetUserProperty("last_level", "12");

@@ -2,6 +2,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "platform/tests/ScopedEnv.h"
+#include "testkit/GlobalsGuard.h"
 #include "testkit/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ using testkit::TempDirectory;
 
 class DataDirectoryTests : public ::testing::Test {
 protected:
-    void TearDown() override { DataDirectory::ResetOverride(); }
+    testkit::GlobalsGuard globals;
 };
 
 TEST_F(DataDirectoryTests, EnvironmentDecidesInOrder) {

@@ -8,6 +8,7 @@
 #include "platform/notifications/LocalNotificationCenter.h"
 #include "platform/permissions/LocalPermissions.h"
 #include "platform/sdk/OutsideText.h"
+#include "testkit/GlobalsGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,7 @@ TEST(StoreReviewTests, ARequestEndsAtTheNextFrameOrAsScripted) {
 }
 
 TEST(DeviceProfileTests, ModelLanguageAndInstallMode) {
+    testkit::GlobalsGuard globals;
     DeviceProfile::SetModelOverride("Pixel 7");
     SystemLanguage::SetOverride("Turkish");
     EXPECT_EQ(DeviceProfile::Model(), "Pixel 7");

@@ -5,6 +5,7 @@
 
 #include "testkit/LogCapture.h"
 #include "platform/paths/DataDirectory.h"
+#include "testkit/GlobalsGuard.h"
 #include "testkit/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -338,11 +339,9 @@ TEST(MemoryPreferenceStoreTests, DiscardUnsavedReturnsToTheLastSave) {
 
 class DefaultPreferenceStoreTests : public ::testing::Test {
 protected:
-    void TearDown() override {
-        PreferenceStore::ResetDefault();
-        DataDirectory::ResetOverride();
-    }
     TempDirectory directory;
+    // After the directory: the default store it opens there is closed before the directory goes.
+    testkit::GlobalsGuard globals;
 };
 
 TEST_F(DefaultPreferenceStoreTests, OpensInTheDataDirectoryOnceAndCanBeReplaced) {

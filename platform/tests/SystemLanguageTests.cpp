@@ -1,6 +1,7 @@
 #include "platform/device/SystemLanguage.h"
 
 #include "platform/tests/ScopedEnv.h"
+#include "testkit/GlobalsGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,7 @@ TEST(SystemLanguageTests, CurrentReadsLcAllThenLcMessagesThenLang) {
 }
 
 TEST(SystemLanguageTests, OverrideWinsUntilReset) {
+    testkit::GlobalsGuard globals;
     ScopedEnv all("LC_ALL", "ru_RU.UTF-8");
     SystemLanguage::SetOverride("SerboCroatian");
     EXPECT_EQ(SystemLanguage::Current(), "SerboCroatian");

@@ -152,10 +152,7 @@ protected:
         LevelItemPresenter::made = 0;
         engine::SceneObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
     }
-    ~AdapterTemplateTest() override {
-        LevelItemPresenter::journal = nullptr;
-        engine::ui::EventSystem::ResetCurrent();
-    }
+    ~AdapterTemplateTest() override { LevelItemPresenter::journal = nullptr; }
 
     static engine::SceneObject* Child(engine::SceneObject* root, std::string_view path) {
         engine::Transform* found = root->GetTransform()->Find(path);

@@ -71,7 +71,6 @@ constexpr const char* kMechButton = R"({
 class ButtonWidgetTest : public testkit::ProjectScopeFixture {
 protected:
     ButtonWidgetTest() {
-        engine::AssetStore::ResetDefault();
         engine::AssetStore::Default()->SetRoot(Fixtures());
         engine::content::Documents::SetRoot(Fixtures());
         scope = BuildProject();

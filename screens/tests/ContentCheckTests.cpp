@@ -7,6 +7,7 @@
 #include "engine/types/TypeRegistry.h"
 #include "foundation/FoundationTypes.h"
 #include "screens/ScreenTypes.h"
+#include "testkit/GlobalsGuard.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -15,14 +16,13 @@ namespace screens {
 namespace {
 
 TEST(ContentCheckTest, EveryDocumentUnderContentLoads) {
+    testkit::GlobalsGuard globals;
     testkit::TestRuntime runtime;
     engine::SceneManager scenes(runtime.GetRuntime());
     auto& registry = engine::TypeRegistry::Global();
-    registry.Reset();
     engine::RegisterTypes(registry);
     foundation::RegisterTypes(registry);
     screens::RegisterTypes(registry);
-    engine::content::Documents::ResetRoot();
     const auto keys = engine::content::Documents::AllKeys();
     ASSERT_THAT(keys, ::testing::Not(::testing::IsEmpty()));
     for (const auto& key : keys) {

@@ -1,5 +1,6 @@
 #include "engine/assets/AssetStore.h"
 #include "testkit/ProjectScopeFixture.h"
+#include "testkit/TempDirectory.h"
 #include "screens/widgets/LoadImageHelper.h"
 
 #include <gtest/gtest.h>
@@ -14,15 +15,9 @@ namespace {
 class LoadImageHelperTest : public testkit::ProjectScopeFixture {
 protected:
     LoadImageHelperTest() {
-        std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "Icons");
         Write("Icons/Coin.sprite", R"({"width": 32, "height": 16})");
-        engine::AssetStore::ResetDefault();
         engine::AssetStore::Default()->SetRoot(root);
-    }
-    ~LoadImageHelperTest() override {
-        engine::AssetStore::ResetDefault();
-        std::filesystem::remove_all(root);
     }
     void Write(const std::string& key, const std::string& text) { std::ofstream(root / key) << text; }
     std::shared_ptr<LoadImageHelper> Helper() {
@@ -35,10 +30,8 @@ protected:
         return task.GetResult();
     }
 
-    // One folder per test: CTest runs the tests of this file side by side.
-    std::filesystem::path root = std::filesystem::temp_directory_path() /
-                                 (std::string("load-image-helper-") +
-                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    testkit::TempDirectory folder;
+    std::filesystem::path root = folder.Path();
     std::shared_ptr<engine::di::LifetimeScope> scope;
 };
 

@@ -109,7 +109,6 @@ class NotificationPopupFixture : public testkit::ProjectScopeFixture {
 protected:
     NotificationPopupFixture() {
         SceneDirector::CurrentSceneName = "Main";
-        engine::ui::EventSystem::ResetCurrent();
         engine::SceneObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
         scope = BuildProject([this](engine::di::ContainerBuilder& builder) {
             foundation::SignalBusInstaller::DeclareSignal<ScreenShowSignal>(builder);

@@ -8,6 +8,7 @@
 #include "screens/ScreenTypes.h"
 #include "screens/manager/ScreenHelper.h"
 #include "screens/views/RootUICanvas.h"
+#include "testkit/GlobalsGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +18,11 @@ namespace {
 class RootUICanvasTest : public ::testing::Test {
 protected:
     RootUICanvasTest() {
-        engine::TypeRegistry::Global().Reset();
         engine::RegisterTypes(engine::TypeRegistry::Global());
         screens::RegisterTypes(engine::TypeRegistry::Global());
     }
-    ~RootUICanvasTest() override { engine::TypeRegistry::Global().Reset(); }
 
+    testkit::GlobalsGuard globals; // first: resets before the runtime is made and after it is gone
     testkit::TestRuntime runtime;
     engine::SceneManager scenes{runtime.GetRuntime()};
 };
@@ -42,11 +42,10 @@ TEST_F(RootUICanvasTest, UnsetRootsAreTheCanvasItself) {
 }
 
 TEST(ScreenHelperTest, AnIdBeforeAnySceneNameStartsWithTheSlash) {
-    SceneDirector::CurrentSceneName.clear();
+    testkit::GlobalsGuard globals;
     EXPECT_EQ(ScreenHelper::GetScreenId(engine::TypeKey::Of<RootUICanvas>()).front(), '/');
     SceneDirector::CurrentSceneName = "Loading";
     EXPECT_EQ(ScreenHelper::GetScreenId(engine::TypeKey::Of<RootUICanvas>()).rfind("Loading/", 0), 0u);
-    SceneDirector::CurrentSceneName.clear();
 }
 
 } // namespace

@@ -150,7 +150,6 @@ protected:
     explicit ScreenManagerFixture(const std::filesystem::path& contentRoot = Fixtures(), bool withQueue = false) {
         RegisterTestTypes(engine::TypeRegistry::Global());
         UseContent(contentRoot);
-        engine::ui::EventSystem::ResetCurrent();
         events = engine::SceneObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
         canvasPrototype.emplace(engine::content::LoadDocument("Canvas"));
         canvas = engine::content::Instantiate(*canvasPrototype->Root())->GetComponent<RootUICanvas>();
@@ -170,7 +169,6 @@ protected:
     }
 
     static void UseContent(const std::filesystem::path& root) {
-        engine::AssetStore::ResetDefault();
         engine::AssetStore::Default()->SetRoot(root);
         engine::content::Documents::SetRoot(root);
     }

@@ -11,6 +11,7 @@
 #include "screens/signals/StartLoadingNewSceneSignal.h"
 #include "screens/tests/ScreenManagerTestSupport.h"
 #include "screens/widgets/AutoCooldownTimer.h"
+#include "testkit/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -292,21 +293,18 @@ TEST_F(ScreenManagerTest, TheInstallerBindsTheManagerUnderItsInterfacesAndDeclar
     EXPECT_NO_THROW(bus->Fire(PopupBlurBgShowedSignal{}));
 }
 
-// A missing template faults the creation for every waiter; the request after it tries again.
-class ScreenManagerRetryTest : public ScreenManagerFixture {
-protected:
-    ScreenManagerRetryTest() : ScreenManagerFixture(CopyOfFixtures()) { LoadScene(); }
-    ~ScreenManagerRetryTest() override { std::filesystem::remove_all(Root()); }
+// The fixtures copied into a folder of the test's own; a base before the fixture that reads them,
+// so the folder is made first and removed last.
+struct FixturesCopy {
+    FixturesCopy() { std::filesystem::copy(Fixtures(), Root(), std::filesystem::copy_options::recursive); }
+    std::filesystem::path Root() const { return folder / "content"; }
+    testkit::TempDirectory folder;
+};
 
-    static std::filesystem::path Root() {
-        return std::filesystem::temp_directory_path() /
-               ("screen-manager-retry-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    }
-    static std::filesystem::path CopyOfFixtures() {
-        std::filesystem::remove_all(Root());
-        std::filesystem::copy(Fixtures(), Root(), std::filesystem::copy_options::recursive);
-        return Root();
-    }
+// A missing template faults the creation for every waiter; the request after it tries again.
+class ScreenManagerRetryTest : protected FixturesCopy, public ScreenManagerFixture {
+protected:
+    ScreenManagerRetryTest() : ScreenManagerFixture(Root()) { LoadScene(); }
 };
 
 TEST_F(ScreenManagerRetryTest, AMissingTemplateFaultsEveryWaiterAndTheNextOpenRetries) {

@@ -13,6 +13,7 @@
 #include "screens/ScreenTypes.h"
 #include "screens/views/BaseView.h"
 #include "screens/widgets/UIScreenTransition.h"
+#include "testkit/GlobalsGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -41,15 +42,9 @@ constexpr const char* kView = R"({
 class ViewTransitionTest : public ::testing::Test {
 protected:
     ViewTransitionTest() {
-        engine::TypeRegistry::Global().Reset();
         engine::RegisterTypes(engine::TypeRegistry::Global());
         screens::RegisterTypes(engine::TypeRegistry::Global());
-        engine::ui::EventSystem::ResetCurrent();
         events = engine::SceneObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
-    }
-    ~ViewTransitionTest() override {
-        engine::ui::EventSystem::ResetCurrent();
-        engine::TypeRegistry::Global().Reset();
     }
 
     BaseView& MakeView(bool withTimelines = true) {
@@ -69,6 +64,7 @@ protected:
     float Alpha() const { return view->GetComponent<engine::ui::CanvasGroup>()->alpha; }
     bool Locked() const { return events->IsInputLocked(); }
 
+    testkit::GlobalsGuard globals; // first: resets before the runtime is made and after it is gone
     testkit::TestRuntime runtime;
     engine::SceneManager scenes{runtime.GetRuntime()};
     engine::ui::EventSystem* events = nullptr;

@@ -1,5 +1,6 @@
 #include "testkit/LogCapture.h"
 #include "engine/scene/Camera.h"
+#include "testkit/GlobalsGuard.h"
 #include "testkit/SceneTestSupport.h"
 #include "screens/widgets/CameraStacker.h"
 
@@ -15,9 +16,6 @@ using engine::SceneObject;
 
 class WidgetCameraStackerTests : public ::testing::Test {
 protected:
-    WidgetCameraStackerTests() { CameraStacker::ResetShared(); }
-    ~WidgetCameraStackerTests() override { CameraStacker::ResetShared(); }
-
     CameraStacker* Make(const std::string& name, bool isBase, int order, bool withCamera = true) {
         SceneObject* object = SceneObject::Create(name);
         object->SetActive(false);
@@ -41,6 +39,7 @@ protected:
         return fixture.rt.Log().Count(severity, text);
     }
 
+    testkit::GlobalsGuard globals; // first: resets before the scene is made and after it is gone
     testkit::SceneFixture fixture;
 };
 
