@@ -13,6 +13,14 @@ if(GAME_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Precompiled once per target: the third-party and standard headers that nearly every unit parses
+# (measured: a tenth of the ci build's CPU). Project headers stay out, so editing one rebuilds only
+# its includers and the include order stays checkable.
+set(GAME_PCH_HEADERS <boost/json.hpp> <boost/describe.hpp> <fmt/format.h> <algorithm> <filesystem>
+  <functional> <map> <memory> <optional> <string> <string_view> <unordered_map> <vector>)
+
+set(GAME_TEST_PCH_HEADERS <gtest/gtest.h> <gmock/gmock.h>)
+
 # game_library(<name> [DEPS ...]): the library of the folder <name>, everything under it except tests/.
 function(game_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
@@ -24,6 +32,7 @@ function(game_library name)
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
     game_apply_options(${name})
+    target_precompile_headers(${name} PRIVATE ${GAME_PCH_HEADERS})
   else()
     # A folder with headers only so far.
     add_library(${name} INTERFACE)
@@ -51,6 +60,7 @@ function(game_tests name)
   target_include_directories(${name}_tests PRIVATE "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${name}_tests PRIVATE testkit ${ARG_DEPS} GTest::gmock GTest::gtest_main)
   game_apply_options(${name}_tests)
+  target_precompile_headers(${name}_tests PRIVATE ${GAME_PCH_HEADERS} ${GAME_TEST_PCH_HEADERS})
   gtest_discover_tests(${name}_tests
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
     DISCOVERY_MODE PRE_TEST
