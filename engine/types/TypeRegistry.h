@@ -13,6 +13,13 @@
 #include <utility>
 #include <vector>
 
+// Sections, in file order:
+//   TypeRegistry   - modules, lookups, relations (assignability, interfaces, attributes), instances
+//   TypeNames      - a type's short and full name, spelled once by ENGINE_REGISTER_TYPE
+//   ModuleBuilder  - declares classes, interfaces and value types into one module
+//   TypeBuilder    - one type's bases, interfaces, kind, generic name, attributes and factory
+//   out-of-line templates of ModuleBuilder and of the typed queries
+
 namespace engine {
 
 class ModuleBuilder;
