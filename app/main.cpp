@@ -23,6 +23,7 @@
 #include "screens/manager/ScreenManagerInstaller.h"
 #include "screens/queue/GameQueueActionInstaller.h"
 #include "screens/widgets/LoadImageHelper.h"
+#include "services/ServicesTypes.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
@@ -88,6 +89,7 @@ int Run(const Options& options) {
     foundation::RegisterTypes(engine::TypeRegistry::Global());
     datatables::RegisterTypes(engine::TypeRegistry::Global());
     screens::RegisterTypes(engine::TypeRegistry::Global());
+    services::RegisterTypes(engine::TypeRegistry::Global());
     // The project scope's own object: what the foundation puts on new objects lives under it.
     auto* projectObject = engine::SceneObject::Create("ProjectLifetimeScope");
     engine::Object::DontDestroyOnLoad(projectObject);

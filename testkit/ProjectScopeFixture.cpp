@@ -12,6 +12,7 @@
 #include "screens/manager/ScreenManagerInstaller.h"
 #include "screens/queue/GameQueueActionInstaller.h"
 #include "screens/widgets/LoadImageHelper.h"
+#include "services/ServicesTypes.h"
 
 namespace testkit {
 
@@ -30,6 +31,7 @@ void ProjectScopeFixture::ResetRegistries() {
     foundation::RegisterTypes(types);
     datatables::RegisterTypes(types);
     screens::RegisterTypes(types);
+    services::RegisterTypes(types);
 }
 
 foundation::CorvaleInstaller::UpperLayerInstallers ProjectScopeFixture::AllUpperLayers() {
