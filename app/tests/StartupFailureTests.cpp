@@ -59,11 +59,19 @@ Outcome RunGame(const fs::path& content, const fs::path& data, const fs::path& e
     std::vector<char*> env;
     for (auto& variable : variables) env.push_back(variable.data());
     env.push_back(nullptr);
-    char executable[] = GAME_EXECUTABLE;
+    std::string executable = GAME_EXECUTABLE;
+    if (unprivileged && geteuid() == 0) {
+        // The build tree may sit where that user cannot reach (a home folder): run a copy beside the errors.
+        const fs::path copy = errors.parent_path() / "game";
+        fs::copy_file(GAME_EXECUTABLE, copy, fs::copy_options::overwrite_existing);
+        fs::permissions(copy, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+        executable = copy.string();
+    }
     char headless[] = "--headless";
     char framesFlag[] = "--frames";
     char frames[] = "1";
-    char* argv[] = {executable, headless, framesFlag, frames, nullptr};
+    char* argv[] = {executable.data(), headless, framesFlag, frames, nullptr};
 
     const pid_t child = fork();
     if (child == 0) {
@@ -71,7 +79,7 @@ Outcome RunGame(const fs::path& content, const fs::path& data, const fs::path& e
         const int nullFd = open("/dev/null", O_WRONLY);
         if (errorsFd < 0 || nullFd < 0 || dup2(errorsFd, 2) < 0 || dup2(nullFd, 1) < 0) _exit(126);
         if (unprivileged && geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(126);
-        execve(executable, argv, env.data());
+        execve(executable.c_str(), argv, env.data());
         _exit(127);
     }
     Outcome outcome;
