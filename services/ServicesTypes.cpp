@@ -10,6 +10,8 @@ void RegisterIConsentInformation(engine::ModuleBuilder& module);
 void RegisterUmpConsentInformation(engine::ModuleBuilder& module);
 void RegisterDummyConsentInformation(engine::ModuleBuilder& module);
 void RegisterAppTrackingServices(engine::ModuleBuilder& module);
+void RegisterDeviceInfo(engine::ModuleBuilder& module);
+void RegisterUnScaleInGameStopWatchManager(engine::ModuleBuilder& module);
 
 void RegisterTypes(engine::TypeRegistry& registry) {
     auto module = registry.Module("services");
@@ -19,6 +21,9 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterUmpConsentInformation(module);
     RegisterDummyConsentInformation(module);
     RegisterAppTrackingServices(module);
+    // Sessions, stopwatches and device info.
+    RegisterDeviceInfo(module);
+    RegisterUnScaleInGameStopWatchManager(module);
 }
 
 } // namespace services
