@@ -6,9 +6,25 @@
 // fixes their order.
 namespace services {
 
+void RegisterIRemoteConfig(engine::ModuleBuilder& module);
+void RegisterIInGameRemoteConfig(engine::ModuleBuilder& module);
+void RegisterRemoteConfig(engine::ModuleBuilder& module);
+void RegisterRemoteConfigSetting(engine::ModuleBuilder& module);
+void RegisterRemoteConfigFetchedSucceededSignal(engine::ModuleBuilder& module);
+void RegisterFirebaseRemoteConfigMobile(engine::ModuleBuilder& module);
+void RegisterByteBrewRemoteConfig(engine::ModuleBuilder& module);
+void RegisterDummyRemoteConfig(engine::ModuleBuilder& module);
+
 void RegisterTypes(engine::TypeRegistry& registry) {
     auto module = registry.Module("services");
-    static_cast<void>(module);
+    RegisterIRemoteConfig(module);
+    RegisterIInGameRemoteConfig(module);
+    RegisterRemoteConfig(module);
+    RegisterRemoteConfigSetting(module);
+    RegisterRemoteConfigFetchedSucceededSignal(module);
+    RegisterFirebaseRemoteConfigMobile(module);
+    RegisterByteBrewRemoteConfig(module);
+    RegisterDummyRemoteConfig(module);
 }
 
 } // namespace services
