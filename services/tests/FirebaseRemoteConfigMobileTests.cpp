@@ -6,6 +6,7 @@
 #include "services/remoteconfig/FirebaseRemoteConfigMobile.h"
 #include "services/remoteconfig/IRemoteConfig.h"
 #include "services/remoteconfig/RemoteConfigFetchedSucceededSignal.h"
+#include "services/remoteconfig/RemoteConfigHelpers.h"
 #include "services/remoteconfig/RemoteConfigInstaller.h"
 #include "services/remoteconfig/RemoteConfigSetting.h"
 #include "testkit/LocaleScope.h"
@@ -59,8 +60,13 @@ TEST_F(FirebaseRemoteConfigMobileTests, ReadsGiveDefaultsUntilActivatedThenTheSe
     testkit::LocaleScope commaDecimals("de_DE.UTF-8");
     firebase->SetServerValues({{"enable_ads", "false"}, {"ratio", "0.5"}, {"count", " 12 "}, {"text", "a,b"},
                                {"bad_bool", "yes"}, {"bad_int", "12a"}, {"comma", "0,5"}, {"empty", ""},
-                               {"huge", std::string(1 << 20, '1')}, {"bytes", "\xff\xfe"}});
+                               {"huge", std::string(1 << 20, '1')}, {"bytes", "\xff\xfe"}, {"upper", " TRUE "},
+                               {"ils_v2", "9"}});
+    setting = services::RemoteConfigSetting::FromJson(
+        R"({"mAdsRemoteConfigs": [{"key": "interval_load_ads", "mapping": " ils_v2 ", "defaultValue": "7"}]})");
     Start();
+    EXPECT_NE(std::dynamic_pointer_cast<services::FirebaseRemoteConfigMobile>(remoteConfig), nullptr);
+    EXPECT_EQ(services::RemoteConfigHelpers::GetIntRemoteValue(*remoteConfig, *setting, "interval_load_ads"), 7);
     struct Read {
         std::string key;
         bool asBool;
@@ -95,8 +101,12 @@ TEST_F(FirebaseRemoteConfigMobileTests, ReadsGiveDefaultsUntilActivatedThenTheSe
         {"empty", false, 3, 2.5f, ""},
         {"huge", false, 3, std::numeric_limits<float>::infinity(), "*"},
         {"bytes", false, 3, 2.5f, "\xff\xfe"},
+        {"upper", true, 3, 2.5f, " TRUE "},
         {"not_on_server", true, 3, 2.5f, "x"},
     });
+    // A table entry reads the server under its trimmed remote key.
+    EXPECT_EQ(services::RemoteConfigHelpers::GetIntRemoteValue(*remoteConfig, *setting, "interval_load_ads"), 9);
+    EXPECT_FALSE(services::RemoteConfigHelpers::GetBoolRemoteValue(*remoteConfig, *setting, "enable_ads"));
     EXPECT_TRUE(runtime.Log().Contains(engine::LogSeverity::Warning, "the value of bad_bool is not a bool"));
     EXPECT_EQ(fired, 1);
 }
