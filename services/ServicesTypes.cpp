@@ -6,6 +6,14 @@
 // fixes their order.
 namespace services {
 
+void RegisterIRemoteConfig(engine::ModuleBuilder& module);
+void RegisterIInGameRemoteConfig(engine::ModuleBuilder& module);
+void RegisterRemoteConfig(engine::ModuleBuilder& module);
+void RegisterRemoteConfigSetting(engine::ModuleBuilder& module);
+void RegisterRemoteConfigFetchedSucceededSignal(engine::ModuleBuilder& module);
+void RegisterFirebaseRemoteConfigMobile(engine::ModuleBuilder& module);
+void RegisterByteBrewRemoteConfig(engine::ModuleBuilder& module);
+void RegisterDummyRemoteConfig(engine::ModuleBuilder& module);
 void RegisterIConsentInformation(engine::ModuleBuilder& module);
 void RegisterUmpConsentInformation(engine::ModuleBuilder& module);
 void RegisterDummyConsentInformation(engine::ModuleBuilder& module);
@@ -15,7 +23,15 @@ void RegisterUnScaleInGameStopWatchManager(engine::ModuleBuilder& module);
 
 void RegisterTypes(engine::TypeRegistry& registry) {
     auto module = registry.Module("services");
-    static_cast<void>(module);
+    // Remote configuration.
+    RegisterIRemoteConfig(module);
+    RegisterIInGameRemoteConfig(module);
+    RegisterRemoteConfig(module);
+    RegisterRemoteConfigSetting(module);
+    RegisterRemoteConfigFetchedSucceededSignal(module);
+    RegisterFirebaseRemoteConfigMobile(module);
+    RegisterByteBrewRemoteConfig(module);
+    RegisterDummyRemoteConfig(module);
     // Consent at start.
     RegisterIConsentInformation(module);
     RegisterUmpConsentInformation(module);
