@@ -1,0 +1,160 @@
+#include "engine/types/RegisterType.h"
+#include "foundation/signals/SignalBus.h"
+#include "services/analytics/AnalyticConfig.h"
+#include "services/analytics/AnalyticServiceInstaller.h"
+#include "services/analytics/AnalyticServices.h"
+#include "services/analytics/BaseTracker.h"
+#include "services/analytics/CoreEvents.h"
+#include "services/analytics/CustomEvent.h"
+#include "testkit/LocaleScope.h"
+#include "testkit/ProjectScopeFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace services {
+namespace {
+
+class WinLevel10 : public Event<WinLevel10> {
+public:
+    BOOST_DESCRIBE_CLASS(WinLevel10, (), (), (), ())
+};
+class LevelStart : public Event<LevelStart> {
+public:
+    std::int32_t InstallId = 3;
+    std::string screen_name = "home";
+    std::int64_t CompleteLevel10 = 9;
+    float placememt = 0.5f;
+    BOOST_DESCRIBE_CLASS(LevelStart, (), (InstallId, screen_name, CompleteLevel10, placememt), (), ())
+};
+
+struct Received {
+    std::string name;
+    std::optional<EventParameters> data;
+    std::optional<EventParameters> changed;
+};
+
+class RecordingTracker final : public BaseTracker {
+public:
+    using BaseTracker::BaseTracker;
+    engine::TaskCompletionSource<bool>& TrackerReady() override { return readySource; }
+    const std::unordered_set<engine::TypeKey>* IgnoreEvents() const override { return &config.IgnoreEvents; }
+    const std::unordered_set<std::string>* IncludeEvents() const override { return &config.IncludeEvents; }
+    const std::unordered_map<std::string, std::string>* CustomEventKeys() const override { return &config.CustomEventKeys; }
+    const EventDelegates* CustomEventDelegates() const override { return nullptr; }
+    void OnChangedProps(const EventParameters& changedProps) override { pendingChanges = changedProps; }
+    void OnEvent(const std::string& name, const EventParameters* data) override {
+        received.push_back({name, data ? std::optional(*data) : std::nullopt, std::move(pendingChanges)});
+        pendingChanges.reset();
+    }
+    engine::Task<> TrackerSetup() override { co_return; }
+    void SetUserId(const std::string&) override {}
+
+    engine::TaskCompletionSource<bool> readySource;
+    AnalyticsEventCustomizationConfig config;
+    std::optional<EventParameters> pendingChanges;
+    std::vector<Received> received;
+};
+
+ENGINE_REGISTER_TYPE(WinLevel10, "Tests.") { module.Class<WinLevel10>(names).Interface<IEvent>(); }
+ENGINE_REGISTER_TYPE(LevelStart, "Tests.") { module.Class<LevelStart>(names).Interface<IEvent>(); }
+
+class AnalyticsCoreTest : public testkit::ProjectScopeFixture {
+protected:
+    void SetUp() override {
+        auto module = engine::TypeRegistry::Global().Module("analytics-tests");
+        RegisterWinLevel10(module);
+        RegisterLevelStart(module);
+        project = BuildProject([](engine::di::ContainerBuilder& builder) {
+            AnalyticServiceInstaller::RegisterAnalyticService(builder);
+        });
+        signalBus = project->Resolve<foundation::SignalBus>();
+        analytics = project->Resolve<IAnalyticServices>();
+        tracker = std::make_shared<RecordingTracker>(signalBus, std::make_shared<AnalyticConfig>());
+        tracker->Initialize();
+    }
+    std::shared_ptr<engine::di::LifetimeScope> project;
+    std::shared_ptr<foundation::SignalBus> signalBus;
+    std::shared_ptr<IAnalyticServices> analytics;
+    std::shared_ptr<RecordingTracker> tracker;
+};
+
+TEST_F(AnalyticsCoreTest, TheNamingRuleIgnoresTheDeviceCulture) {
+    testkit::LocaleScope turkish("tr_TR.UTF-8");
+    if (!turkish.Active()) GTEST_SKIP() << "tr_TR.UTF-8 is not installed";
+    tracker->config.CustomEventKeys = {{"AdsRevenueEvent", "ad_impression_qmx"}, {"AdNetwork", "ad_source"}};
+    struct Case {
+        std::string raw;
+        std::string sent;
+    };
+    for (const Case& c : std::vector<Case>{{"LevelStart", "level_start"},
+                                           {"CompleteLevel10", "complete_level_10"},
+                                           {"InstallId", "install_id"},
+                                           {"screen_name", "screen_name"},
+                                           {"placememt", "placememt"},
+                                           {"GameIsTestflight", "game_is_testflight"},
+                                           {"AdsRevenueEvent", "ad_impression_qmx"},
+                                           {"AdNetwork", "ad_source"},
+                                           {"NetworkPlacement", "network_placement"}}) {
+        EXPECT_EQ(tracker->GetCorrectName(c.raw), c.sent) << c.raw;
+    }
+    const EventParameters data = tracker->ConvertObjectToDic(LevelStart{});
+    std::vector<std::string> names;
+    for (const auto& [name, value] : data) names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"install_id", "screen_name", "complete_level_10", "placememt"}));
+    EXPECT_EQ(data.At("install_id"), AnalyticValue(std::int32_t{3}));
+    EXPECT_EQ(data.At("complete_level_10"), AnalyticValue(std::int64_t{9}));
+    EXPECT_EQ(data.At("placememt"), AnalyticValue(0.5f));
+}
+
+TEST_F(AnalyticsCoreTest, EventsHeldBeforeStartReachALateTrackerInOrderWithTheirOwnChanges) {
+    analytics->GetUserProperties().Set("last_level", std::int32_t{5});
+    analytics->Track(std::make_shared<WinLevel10>());
+    analytics->Track(std::make_shared<LevelStart>());
+    analytics->Start();
+    analytics->GetUserProperties().Set("last_level", std::int32_t{5});
+    analytics->GetUserProperties().Set("last_level", std::int32_t{6});
+    auto custom = std::make_shared<CustomEvent>();
+    custom->EventName = "Raw Name";
+    analytics->Track(custom);
+    EXPECT_TRUE(tracker->received.empty());
+
+    tracker->readySource.TrySetResult(true);
+
+    ASSERT_EQ(tracker->received.size(), 4u);
+    EXPECT_EQ(tracker->received[0].name, "win_level_10");
+    ASSERT_TRUE(tracker->received[0].data.has_value());
+    EXPECT_TRUE(tracker->received[0].data->IsEmpty());
+    ASSERT_TRUE(tracker->received[0].changed.has_value());
+    EXPECT_EQ(tracker->received[0].changed->At("last_level"), AnalyticValue(std::int32_t{5}));
+    EXPECT_TRUE(tracker->received[0].changed->ContainsKey("device_model"));
+    EXPECT_EQ(tracker->received[0].changed->At("game_install_mode"), AnalyticValue(std::string("store")));
+    EXPECT_EQ(tracker->received[1].name, "level_start");
+    EXPECT_FALSE(tracker->received[1].changed.has_value());
+    EXPECT_EQ(tracker->received[2].name, "game_launched");
+    EXPECT_FALSE(tracker->received[2].changed.has_value());
+    EXPECT_EQ(tracker->received[3].name, "Raw Name");
+    EXPECT_FALSE(tracker->received[3].data.has_value());
+    ASSERT_TRUE(tracker->received[3].changed.has_value());
+    EXPECT_EQ(tracker->received[3].changed->Count(), 1u);
+    EXPECT_EQ(tracker->received[3].changed->At("last_level"), AnalyticValue(std::int32_t{6}));
+}
+
+TEST_F(AnalyticsCoreTest, IgnoredEventsStillCarryTheirChangesAndNoneIsNotStored) {
+    tracker->readySource.TrySetResult(true);
+    tracker->config.IgnoreEvents = {engine::TypeKey::Of<Heartbeat>()};
+    analytics->Start();
+    analytics->GetUserProperties().SetDeviceCountry(std::nullopt);
+    analytics->GetUserProperties().SetDeviceCountry("TR");
+    analytics->Track(std::make_shared<Heartbeat>());
+    ASSERT_EQ(tracker->received.size(), 1u); // game_launched only
+    EXPECT_EQ(tracker->pendingChanges->At("device_country"), AnalyticValue(std::string("TR")));
+    EXPECT_EQ(analytics->GetUserProperties().get<std::int32_t>("DeviceCountry"), 0);
+    EXPECT_EQ(analytics->GetUserProperties().DeviceCountry(), "TR");
+}
+
+} // namespace
+} // namespace services
