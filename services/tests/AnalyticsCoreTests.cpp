@@ -6,12 +6,16 @@
 #include "services/analytics/BaseTracker.h"
 #include "services/analytics/CoreEvents.h"
 #include "services/analytics/CustomEvent.h"
+#include "engine/assets/Resources.h"
 #include "testkit/LocaleScope.h"
+#include "testkit/LogCapture.h"
 #include "testkit/ProjectScopeFixture.h"
+#include "testkit/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -154,6 +158,139 @@ TEST_F(AnalyticsCoreTest, IgnoredEventsStillCarryTheirChangesAndNoneIsNotStored)
     EXPECT_EQ(tracker->pendingChanges->At("device_country"), AnalyticValue(std::string("TR")));
     EXPECT_EQ(analytics->GetUserProperties().get<std::int32_t>("DeviceCountry"), 0);
     EXPECT_EQ(analytics->GetUserProperties().DeviceCountry(), "TR");
+}
+
+} // namespace
+} // namespace services
+
+namespace services {
+namespace {
+
+class TwoNamesForOneParameter : public Event<TwoNamesForOneParameter> {
+public:
+    std::string LevelId = "a";
+    std::string level_id = "b";
+    BOOST_DESCRIBE_CLASS(TwoNamesForOneParameter, (), (LevelId, level_id), (), ())
+};
+ENGINE_REGISTER_TYPE(TwoNamesForOneParameter, "Tests.") {
+    module.Class<TwoNamesForOneParameter>(names).Interface<IEvent>();
+}
+
+class AnalyticsFailureTest : public AnalyticsCoreTest {
+protected:
+    void SetUp() override {
+        AnalyticsCoreTest::SetUp();
+        auto module = engine::TypeRegistry::Global().Module("analytics-failure-tests");
+        RegisterTwoNamesForOneParameter(module);
+        second = std::make_shared<RecordingTracker>(signalBus, std::make_shared<AnalyticConfig>());
+        second->Initialize();
+    }
+    std::shared_ptr<RecordingTracker> second;
+};
+
+TEST_F(AnalyticsFailureTest, ADuplicateNameEndsOnlyThatEventInEveryTracker) {
+    testkit::LogCapture log;
+    tracker->readySource.TrySetResult(true);
+    second->readySource.TrySetResult(true);
+    analytics->Start();
+    analytics->Track(std::make_shared<TwoNamesForOneParameter>());
+    analytics->Track(std::make_shared<Heartbeat>());
+    for (const auto& t : {tracker, second}) {
+        ASSERT_EQ(t->received.size(), 2u);
+        EXPECT_EQ(t->received[0].name, "game_launched");
+        EXPECT_EQ(t->received[1].name, "heartbeat");
+    }
+    EXPECT_EQ(log.Entries(engine::LogSeverity::Exception).size(), 2u);
+}
+
+TEST_F(AnalyticsFailureTest, ATrackerWhoseReadyTaskFaultsDropsHeldAndLaterEvents) {
+    analytics->Start();
+    analytics->Track(std::make_shared<Heartbeat>());
+    tracker->readySource.TrySetException(std::make_exception_ptr(std::runtime_error("no sdk")));
+    second->readySource.TrySetResult(true);
+    analytics->Track(std::make_shared<FocusIn>());
+    EXPECT_TRUE(tracker->received.empty());
+    EXPECT_EQ(second->received.size(), 3u);
+}
+
+TEST_F(AnalyticsCoreTest, RevenueEventsGoUnderTheTrackersOwnNames) {
+    tracker->readySource.TrySetResult(true);
+    tracker->config.CustomEventKeys = {{"AdsRevenueEvent", "ad_impression_qmx"}, {"AdNetwork", "ad_source"}};
+    tracker->config.IncludeEvents = {"ad_impression_qmx"};
+    analytics->Start();
+    auto revenue = std::make_shared<AdsRevenueEvent>();
+    revenue->AdNetwork = "net";
+    revenue->Revenue = 0.25;
+    analytics->Track(revenue);
+    ASSERT_EQ(tracker->received.size(), 1u); // game_launched is not included
+    const Received& sent = tracker->received[0];
+    EXPECT_EQ(sent.name, "ad_impression_qmx");
+    std::vector<std::string> names;
+    for (const auto& [name, value] : *sent.data) names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"ads_revenue_source_id", "ad_source", "ad_unit", "ad_format",
+                                               "network_placement", "placement", "currency", "revenue"}));
+    EXPECT_EQ(sent.data->At("ad_source"), AnalyticValue(std::string("net")));
+    EXPECT_EQ(sent.data->At("revenue"), AnalyticValue(0.25));
+}
+
+TEST_F(AnalyticsCoreTest, SessionStartedCarriesTheLaunchFields) {
+    SessionStarted started;
+    started.InstallId = "id";
+    started.FirstLaunch = true;
+    const EventParameters data = tracker->ConvertObjectToDic(started);
+    ASSERT_EQ(data.Count(), 2u);
+    EXPECT_EQ(data.At("install_id"), AnalyticValue(std::string("id")));
+    EXPECT_EQ(data.At("first_launch"), AnalyticValue(true));
+}
+
+TEST_F(AnalyticsCoreTest, SettingTheUserIdFiresItsSignalOnceStarted) {
+    std::vector<std::string> ids;
+    auto subscription = signalBus->SubscribeScoped<SetUserIdSignal>(
+        foundation::SignalBus::Callback<SetUserIdSignal>([&](const SetUserIdSignal& s) { ids.push_back(s.UserId); }));
+    UserProperties& properties = analytics->GetUserProperties();
+    properties.Set("UserId", std::string("before"));
+    analytics->Start();
+    properties.Set("UserId", std::string("u1"));
+    properties.Set("UserId", std::string("u1"));
+    EXPECT_EQ(ids, std::vector<std::string>{"u1"});
+    EXPECT_EQ(properties.UserId(), "u1");
+}
+
+TEST_F(AnalyticsCoreTest, AWrongTypedGetLogsAndGivesTheDefault) {
+    testkit::LogCapture log;
+    UserProperties& properties = analytics->GetUserProperties();
+    properties.SetInstallAge(12);
+    EXPECT_EQ(properties.get<std::string>("InstallAge"), "");
+    EXPECT_EQ(properties.get<std::int32_t>("install_age"), 12);
+    EXPECT_EQ(log.Count(engine::LogSeverity::Error, "attempted to get install_age by wrong type String"), 1u);
+}
+
+class AnalyticConfigTest : public testkit::ProjectScopeFixture {};
+
+TEST_F(AnalyticConfigTest, TheConfigComesFromTheConfigurationAssetOrItsDefaults) {
+    struct Case {
+        std::string gameConfigs;
+        std::string adjustToken;
+        bool byteBrewEnabled;
+    };
+    for (const Case& c : std::vector<Case>{
+             {R"([{"type": "AnalyticConfig", "data": {"adjustAndroidAppToken": "token0", "isByteBrewEnabled": false}}])",
+              "token0", false},
+             {"[]", "", true}}) {
+        testkit::TempDirectory content;
+        content.Write("Resources/GameConfigs/VuskConfig.json", R"({"gameConfigs": )" + c.gameConfigs + "}");
+        engine::Resources::SetRoot(content / "Resources");
+        auto scope = BuildProject([](engine::di::ContainerBuilder& builder) {
+            AnalyticServiceInstaller::RegisterAnalyticService(builder);
+        });
+        const auto config = scope->Resolve<AnalyticConfig>();
+        ASSERT_NE(config, nullptr);
+        EXPECT_EQ(config->AdjustAppToken(), c.adjustToken) << c.gameConfigs;
+        EXPECT_EQ(config->isByteBrewEnabled, c.byteBrewEnabled) << c.gameConfigs;
+        EXPECT_EQ(config, scope->Resolve<AnalyticConfig>());
+        scope.reset();
+        engine::Resources::ResetRoot();
+    }
 }
 
 } // namespace
