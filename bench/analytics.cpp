@@ -9,7 +9,9 @@
 #include "foundation/FoundationTypes.h"
 #include "foundation/di/ContainerAdapter.h"
 #include "foundation/di/ContainerWrapper.h"
+#include "foundation/log/LogService.h"
 #include "foundation/signals/SignalBusInstaller.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
 #include "services/ServicesTypes.h"
 #include "services/analytics/AnalyticConfig.h"
 #include "services/analytics/AnalyticServiceInstaller.h"
@@ -81,6 +83,8 @@ struct Analytics {
         builder.Register<foundation::ContainerWrapper>(engine::di::Lifetime::Scoped).AsImplementedInterfaces();
         builder.Register<foundation::ContainerAdapter>(engine::di::Lifetime::Scoped).AsImplementedInterfaces();
         foundation::SignalBusInstaller::RegisterSignalBus(builder);
+        builder.Register<foundation::LogService>(engine::di::Lifetime::Singleton).AsImplementedInterfaces();
+        builder.RegisterInstance(std::make_shared<platform::MemoryPreferenceStore>()).As<platform::IPreferenceStore>();
         services::AnalyticServiceInstaller::RegisterAnalyticService(builder);
         project = builder.Build();
         auto bus = project->Resolve<foundation::SignalBus>();

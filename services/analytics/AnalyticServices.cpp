@@ -1,15 +1,24 @@
 #include "services/analytics/AnalyticServices.h"
 
+#include "engine/time/DateTime.h"
 #include "engine/types/RegisterType.h"
-#include "foundation/extensions/StringExtension.h"
 #include "platform/device/DeviceProfile.h"
 
 #include <algorithm>
 
 namespace services {
 
-AnalyticServices::AnalyticServices(std::shared_ptr<foundation::SignalBus> signalBus)
-    : signalBus(std::move(signalBus)), userProperties(this) {}
+namespace {
+constexpr const char* InstallDateKey = "sdk.install_date";
+// The invariant culture's general date-time form, as the install date is stored.
+constexpr const char* InstallDateFormat = "MM/dd/yyyy HH:mm:ss";
+} // namespace
+
+AnalyticServices::AnalyticServices(std::shared_ptr<foundation::SignalBus> signalBus,
+                                   std::shared_ptr<platform::IPreferenceStore> preferences,
+                                   std::shared_ptr<foundation::ILogService> logService)
+    : signalBus(std::move(signalBus)), preferences(std::move(preferences)), logService(std::move(logService)),
+      userProperties(this) {}
 
 void AnalyticServices::Start() {
     if (started) return;
@@ -21,6 +30,7 @@ void AnalyticServices::Start() {
     std::transform(installMode.begin(), installMode.end(), installMode.begin(),
                    [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
     userProperties.SetGameInstallMode(installMode);
+    SetInstallDateProperties();
     userProperties.PropertyChanged.Add([this](const UserProperties& properties, std::string_view name) {
         if (name == "UserId") signalBus->Fire(SetUserIdSignal{properties.UserId()});
     });
@@ -28,6 +38,20 @@ void AnalyticServices::Start() {
     // Released in the order tracked; an event tracked by a handler meanwhile queues behind them.
     for (std::size_t i = 0; i < held.size(); ++i) Publish(std::move(held[i]));
     held.clear();
+}
+
+void AnalyticServices::SetInstallDateProperties() {
+    if (!preferences->HasKey(InstallDateKey)) return;
+    const std::string stored = preferences->GetString(InstallDateKey);
+    engine::DateTime installDate;
+    // A damaged value must not stop analytics from starting: the three properties are left out.
+    if (!engine::DateTime::TryParseExact(stored, InstallDateFormat, installDate)) {
+        logService->Warning("The stored install date '" + stored + "' cannot be read; install date properties are skipped");
+        return;
+    }
+    userProperties.SetInstallDate(installDate.ToString("yyyyMMdd"));
+    userProperties.SetInstallTimestamp((installDate - engine::DateTime::UnixEpoch).TotalMilliseconds());
+    userProperties.SetInstallAge((engine::DateTime::UtcNow() - installDate).Days());
 }
 
 void AnalyticServices::Track(std::shared_ptr<const IEvent> trackedEvent) {

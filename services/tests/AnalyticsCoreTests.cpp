@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -263,6 +264,35 @@ TEST_F(AnalyticsCoreTest, AWrongTypedGetLogsAndGivesTheDefault) {
     EXPECT_EQ(properties.get<std::string>("InstallAge"), "");
     EXPECT_EQ(properties.get<std::int32_t>("install_age"), 12);
     EXPECT_EQ(log.Count(engine::LogSeverity::Error, "attempted to get install_age by wrong type String"), 1u);
+}
+
+TEST_F(AnalyticsCoreTest, TheStoredInstallDateGivesThreePropertiesOrALogLine) {
+    struct Case {
+        std::optional<std::string> stored;
+        std::optional<std::string> date;
+        double timestamp;
+        std::int32_t age;
+    };
+    runtime.SetUtcNow(std::chrono::sys_days(std::chrono::year(2026) / 12 / 22) + std::chrono::hours(14));
+    for (const Case& c : std::vector<Case>{{"12/20/2026 14:05:09", "20261220", 1797775509000.0, 1},
+                                           {"12/20/2026 13:59:59", "20261220", 1797775199000.0, 2},
+                                           {"20.12.2026 14:05", std::nullopt, 0, 0},
+                                           {"", std::nullopt, 0, 0},
+                                           {std::nullopt, std::nullopt, 0, 0}}) {
+        testkit::LogCapture log;
+        preferences->DeleteAll();
+        if (c.stored) preferences->SetString("sdk.install_date", *c.stored);
+        auto fresh = std::make_shared<AnalyticServices>(signalBus, preferences, project->Resolve<foundation::ILogService>());
+        fresh->Start();
+        const UserProperties& properties = fresh->GetUserProperties();
+        const std::string label = c.stored.value_or("(none)");
+        EXPECT_EQ(properties.InstallDate(), c.date.value_or("")) << label;
+        EXPECT_EQ(properties.InstallTimestamp(), c.timestamp) << label;
+        EXPECT_EQ(properties.InstallAge(), c.age) << label;
+        const bool unreadable = c.stored.has_value() && !c.date.has_value();
+        EXPECT_EQ(log.Count(engine::LogSeverity::Warning, "cannot be read; install date properties are skipped"),
+                  unreadable ? 1u : 0u) << label;
+    }
 }
 
 class AnalyticConfigTest : public testkit::ProjectScopeFixture {};
