@@ -295,6 +295,20 @@ TEST_F(AnalyticsCoreTest, TheStoredInstallDateGivesThreePropertiesOrALogLine) {
     }
 }
 
+TEST_F(AnalyticsCoreTest, APropertySetDuringDeliveryGoesWithTheNextEvent) {
+    tracker->readySource.TrySetResult(true);
+    analytics->Start();
+    auto setter = signalBus->SubscribeScoped<EventTrackedSignal>(foundation::SignalBus::Callback<EventTrackedSignal>(
+        [this](const EventTrackedSignal&) { analytics->GetUserProperties().Set("last_screen", std::string("home")); }));
+    analytics->Track(std::make_shared<FocusIn>());
+    setter.Dispose();
+    analytics->Track(std::make_shared<FocusOut>());
+    ASSERT_EQ(tracker->received.size(), 3u);
+    EXPECT_FALSE(tracker->received[1].changed.has_value());
+    ASSERT_TRUE(tracker->received[2].changed.has_value());
+    EXPECT_EQ(tracker->received[2].changed->At("last_screen"), AnalyticValue(std::string("home")));
+}
+
 class AnalyticConfigTest : public testkit::ProjectScopeFixture {};
 
 TEST_F(AnalyticConfigTest, TheConfigComesFromTheConfigurationAssetOrItsDefaults) {
