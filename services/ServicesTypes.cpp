@@ -33,6 +33,7 @@ void RegisterDummyConsentInformation(engine::ModuleBuilder& module);
 void RegisterAppTrackingServices(engine::ModuleBuilder& module);
 void RegisterDeviceInfo(engine::ModuleBuilder& module);
 void RegisterUnScaleInGameStopWatchManager(engine::ModuleBuilder& module);
+void RegisterSessionController(engine::ModuleBuilder& module);
 
 void RegisterTypes(engine::TypeRegistry& registry) {
     auto module = registry.Module("services");
@@ -67,6 +68,7 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     // Sessions, stopwatches and device info.
     RegisterDeviceInfo(module);
     RegisterUnScaleInGameStopWatchManager(module);
+    RegisterSessionController(module);
 }
 
 } // namespace services
