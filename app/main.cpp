@@ -24,6 +24,7 @@
 #include "screens/queue/GameQueueActionInstaller.h"
 #include "screens/widgets/LoadImageHelper.h"
 #include "services/ServicesTypes.h"
+#include "template/TemplateTypes.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
@@ -90,6 +91,7 @@ int Run(const Options& options) {
     datatables::RegisterTypes(engine::TypeRegistry::Global());
     screens::RegisterTypes(engine::TypeRegistry::Global());
     services::RegisterTypes(engine::TypeRegistry::Global());
+    game_template::RegisterTypes(engine::TypeRegistry::Global());
     // The project scope's own object: what the foundation puts on new objects lives under it.
     auto* projectObject = engine::SceneObject::Create("ProjectLifetimeScope");
     engine::Object::DontDestroyOnLoad(projectObject);

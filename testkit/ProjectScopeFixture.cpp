@@ -13,6 +13,7 @@
 #include "screens/queue/GameQueueActionInstaller.h"
 #include "screens/widgets/LoadImageHelper.h"
 #include "services/ServicesTypes.h"
+#include "template/TemplateTypes.h"
 
 namespace testkit {
 
@@ -32,6 +33,7 @@ void ProjectScopeFixture::ResetRegistries() {
     datatables::RegisterTypes(types);
     screens::RegisterTypes(types);
     services::RegisterTypes(types);
+    game_template::RegisterTypes(types);
 }
 
 foundation::CorvaleInstaller::UpperLayerInstallers ProjectScopeFixture::AllUpperLayers() {
