@@ -82,6 +82,12 @@ void RegisterAdSettings(engine::ModuleBuilder& module);
 void RegisterThirdPartiesConfig(engine::ModuleBuilder& module);
 void RegisterAdServicesConfig(engine::ModuleBuilder& module);
 void RegisterMiscConfig(engine::ModuleBuilder& module);
+void RegisterDummyAdServiceIml(engine::ModuleBuilder& module);
+void RegisterDummyAOAAdServiceIml(engine::ModuleBuilder& module);
+void RegisterDummyCollapsibleBannerAdAdService(engine::ModuleBuilder& module);
+void RegisterINativeAdsService(engine::ModuleBuilder& module);
+void RegisterNativeAdsView(engine::ModuleBuilder& module);
+void RegisterImmersiveAdsView(engine::ModuleBuilder& module);
 void RegisterIRemoteConfig(engine::ModuleBuilder& module);
 void RegisterIInGameRemoteConfig(engine::ModuleBuilder& module);
 void RegisterRemoteConfig(engine::ModuleBuilder& module);
@@ -191,6 +197,13 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterThirdPartiesConfig(module);
     RegisterAdServicesConfig(module);
     RegisterMiscConfig(module);
+    // Ad dummies and ad views.
+    RegisterDummyAdServiceIml(module);
+    RegisterDummyAOAAdServiceIml(module);
+    RegisterDummyCollapsibleBannerAdAdService(module);
+    RegisterINativeAdsService(module);
+    RegisterNativeAdsView(module);
+    RegisterImmersiveAdsView(module);
     // Remote configuration.
     RegisterIRemoteConfig(module);
     RegisterIInGameRemoteConfig(module);
