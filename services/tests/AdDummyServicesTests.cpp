@@ -68,7 +68,8 @@ TEST_F(AdDummyServicesTests, EveryOtherOperationAnswersYesOrLogsWhatItWouldShow)
         {[&] { ads.DestroyBannerAd(); }, "Dummy destroy banner ad"},
         {[&] { ads.ShowInterstitialAd("PopupWin"); }, "Dummy show Interstitial ad at PopupWin"},
         {[&] { appOpen.ShowAOAAds("FirstOpen"); }, "Dummy show app open ad"},
-        {[&] { collapsible.ShowCollapsibleBannerAd(true, BannerAdsPosition::Bottom); }, "Dummy show collapsible banner ad"},
+        {[&] { collapsible.ShowCollapsibleBannerAd(true, BannerAdsPosition::Bottom); },
+         "Dummy show collapsible banner ad"},
         {[&] { collapsible.DestroyCollapsibleBannerAd(); }, "Dummy destroy collapsible banner ad"},
     };
     for (const Case& c : cases) {

@@ -146,7 +146,8 @@ TEST_F(AdServiceInstallerTests, EveryAdSignalCanBeFiredAndHeardFromASceneScope) 
 
     // A network's signal carries its payload to a listener of the project's bus.
     std::string heard;
-    engine::Subscription listening = project->Resolve<foundation::SignalBus>()->SubscribeScoped<RewardedAdLoadFailedSignal>(
+    auto projectBus = project->Resolve<foundation::SignalBus>();
+    engine::Subscription listening = projectBus->SubscribeScoped<RewardedAdLoadFailedSignal>(
         foundation::SignalBus::Callback<RewardedAdLoadFailedSignal>(
             [&](const RewardedAdLoadFailedSignal& signal) { heard = signal.Placement + ":" + signal.Message; }));
     sceneBus->Fire(RewardedAdLoadFailedSignal("empty", "No fill", 12.5f));
