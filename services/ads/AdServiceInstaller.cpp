@@ -4,13 +4,20 @@
 #include "engine/di/Lifetime.h"
 #include "foundation/extensions/ReflectionExtensions.h"
 #include "foundation/signals/SignalBusInstaller.h"
-#include "services/ads/AdNetworkRegistration.h"
+#include "platform/prefs/IPreferenceStore.h"
 #include "services/ads/AdSignals.h"
 #include "services/ads/IAdRevenueTracker.h"
+#include "services/ads/admob/AdMobAdService.h"
+#include "services/ads/admob/AdMobWrapper.h"
 #include "services/ads/config/AdServicesConfig.h"
 #include "services/ads/config/MiscConfig.h"
+#include "services/ads/config/ThirdPartiesConfig.h"
+#include "services/ads/max/AppLovinAdsWrapper.h"
+#include "services/ads/preload/PreloadAdService.h"
+#include "services/analytics/IAnalyticServices.h"
 #include "services/consent/AppTrackingServices.h"
 #include "services/consent/UmpConsentInformation.h"
+#include "services/session/UnScaleInGameStopWatchManager.h"
 
 namespace services::AdServiceInstaller {
 
@@ -27,10 +34,10 @@ void RegisterAdService(engine::di::ContainerBuilder& builder) {
     using engine::di::Lifetime;
     builder.Register<AdServicesConfig>(Lifetime::Singleton).AsImplementedInterfacesAndSelf();
     builder.Register<MiscConfig>(Lifetime::Singleton).AsImplementedInterfacesAndSelf();
-    AdNetworkRegistration::RegisterAppLovinAdsWrapper(builder);
-    AdNetworkRegistration::RegisterAdMobAdService(builder);
-    AdNetworkRegistration::RegisterAdMobWrapper(builder);
-    AdNetworkRegistration::RegisterPreloadAdService(builder);
+    builder.Register<AppLovinAdsWrapper>(Lifetime::Singleton).AsImplementedInterfaces();
+    builder.Register<AdMobAdService>(Lifetime::Singleton).AsImplementedInterfaces();
+    builder.Register<AdMobWrapper>(Lifetime::Singleton).AsImplementedInterfaces();
+    builder.Register<PreloadAdService>(Lifetime::Singleton).AsImplementedInterfaces();
     for (const engine::TypeKey tracker :
          foundation::ReflectionExtensions::GetDerivedTypes(engine::TypeKey::Of<IAdRevenueTracker>())) {
         builder.Register(tracker, Lifetime::Singleton).AsImplementedInterfaces();

@@ -1,13 +1,22 @@
 #include "engine/di/InjectableRegistry.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/types/RegisterType.h"
+#include "foundation/app/NewObjectRegistration.h"
 #include "foundation/di/IInitializable.h"
 #include "foundation/di/SceneScope.h"
 #include "foundation/signals/SignalBus.h"
 #include "foundation/signals/SignalBusInstaller.h"
+#include "platform/ads/LocalMaxSdk.h"
+#include "platform/ads/LocalMobileAds.h"
 #include "platform/consent/LocalConsentSdk.h"
 #include "services/ads/AdServiceInstaller.h"
 #include "services/ads/AdSignals.h"
+#include "services/ads/IAOAAdService.h"
+#include "services/ads/IAdLoadService.h"
 #include "services/ads/IAdRevenueTracker.h"
+#include "services/ads/IAdServices.h"
+#include "services/ads/ICollapsibleBannerAd.h"
+#include "services/ads/IMRECAdService.h"
 #include "services/ads/config/AdServicesConfig.h"
 #include "services/ads/config/MiscConfig.h"
 #include "services/ads/config/ThirdPartiesConfig.h"
@@ -19,11 +28,13 @@
 #include "services/remoteconfig/DummyRemoteConfig.h"
 #include "services/remoteconfig/RemoteConfigFetchedSucceededSignal.h"
 #include "services/remoteconfig/RemoteConfigSetting.h"
+#include "services/session/UnScaleInGameStopWatchManager.h"
 #include "testkit/ProjectScopeFixture.h"
 #include "testkit/TestSceneScope.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,45 +73,79 @@ protected:
             builder.RegisterInstance(RemoteConfigSetting::FromJson("{}"));
             builder.RegisterInstance(ThirdPartiesConfig::Load());
             builder.RegisterInstance<platform::IConsentSdk>(consentSdk);
+            builder.RegisterInstance(max).As<platform::IMaxSdk>();
+            builder.RegisterInstance(mobileAds).As<platform::IMobileAdsSdk>();
+            foundation::NewObjectRegistration::Register<UnScaleInGameStopWatchManager>(
+                builder, nullptr, "StopWatches", engine::di::Lifetime::Singleton)
+                .AsSelf();
             AnalyticServiceInstaller::RegisterAnalyticService(builder);
             AdServiceInstaller::RegisterAdService(builder);
         });
     }
 
-    // The ad services' place among everything the project starts, by their registration order.
+    // The registered names of what the project resolves under I, in order.
+    template <class I>
+    std::vector<std::string> Names() {
+        std::vector<std::string> names;
+        for (const auto& service : project->ResolveAll<I>()) names.push_back(engine::TypeKey::OfInstance(*service).Name());
+        return names;
+    }
+
+    // The ad services' place among everything the project starts, in the order they start.
     std::vector<std::string> AdStartOrder() {
+        const std::vector<std::string> ad{"AdServicesConfig", "MiscConfig", "AppLovinAdsWrapper", "AdMobAdService",
+                                          "AdMobWrapper", "PreloadAdService", "ApplovinAdRevenueTracker",
+                                          "StartOrderTracker", "AppTrackingServices"};
         std::vector<std::string> order;
-        for (const auto& started : project->ResolveAll<foundation::IInitializable>()) {
-            if (std::dynamic_pointer_cast<AdServicesConfig>(started)) order.push_back("AdServicesConfig");
-            if (std::dynamic_pointer_cast<MiscConfig>(started)) order.push_back("MiscConfig");
-            if (std::dynamic_pointer_cast<IAdRevenueTracker>(started)) order.push_back("revenue tracker");
-            if (std::dynamic_pointer_cast<AppTrackingServices>(started)) order.push_back("AppTrackingServices");
+        for (const auto& name : Names<foundation::IInitializable>()) {
+            if (std::find(ad.begin(), ad.end(), name) != ad.end()) order.push_back(name);
         }
         return order;
     }
 
+    engine::SceneManager scenes{runtime.GetRuntime()};
     std::shared_ptr<platform::LocalConsentSdk> consentSdk =
         std::make_shared<platform::LocalConsentSdk>(runtime.GetRuntime());
+    std::shared_ptr<platform::LocalMaxSdk> max = std::make_shared<platform::LocalMaxSdk>(runtime.GetRuntime());
+    std::shared_ptr<platform::LocalMobileAds> mobileAds =
+        std::make_shared<platform::LocalMobileAds>(runtime.GetRuntime());
     std::shared_ptr<engine::di::LifetimeScope> project;
 };
 
-TEST_F(AdServiceInstallerTests, TheConfigurationsStartFirstThenTheRevenueTrackersThenConsent) {
+TEST_F(AdServiceInstallerTests, EachAdInterfaceResolvesToItsNetworksInRegistrationOrder) {
     Start();
-    EXPECT_EQ(AdStartOrder(), (std::vector<std::string>{"AdServicesConfig", "MiscConfig", "revenue tracker",
-                                                        "AppTrackingServices"}));
-    // Each is one singleton, started once, under its interfaces and (configurations, tracking) itself.
-    const auto trackers = project->ResolveAll<IAdRevenueTracker>();
-    ASSERT_EQ(trackers.size(), 1u);
-    const auto tracker = std::dynamic_pointer_cast<StartOrderTracker>(trackers.front());
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(this->Names<IAdServices>(), (Names{"AppLovinAdsWrapper", "AdMobAdService"}));
+    EXPECT_EQ(this->Names<IAdLoadService>(), (Names{"AppLovinAdsWrapper", "AdMobAdService"}));
+    EXPECT_EQ(this->Names<IAOAAdService>(), (Names{"AppLovinAdsWrapper", "AdMobWrapper"}));
+    EXPECT_EQ(this->Names<IMRECAdService>(), (Names{"AppLovinAdsWrapper", "AdMobWrapper"}));
+    EXPECT_EQ(this->Names<ICollapsibleBannerAd>(), (Names{"AdMobAdService"}));
+    EXPECT_EQ(this->Names<IAdRevenueTracker>(), (Names{"ApplovinAdRevenueTracker", "StartOrderTracker"}));
+    // One singleton behind all of a service's interfaces.
+    const auto max = project->ResolveAll<IAdServices>().front();
+    EXPECT_EQ(dynamic_cast<IAOAAdService*>(max.get()), project->ResolveAll<IAOAAdService>().front().get());
+    EXPECT_EQ(dynamic_cast<IAdLoadService*>(max.get()), project->ResolveAll<IAdLoadService>().front().get());
+    EXPECT_EQ(project->Resolve<MiscConfig>(), project->Resolve<MiscConfig>());
+    EXPECT_NE(std::dynamic_pointer_cast<UmpConsentInformation>(project->Resolve<IConsentInformation>()), nullptr);
+}
+
+TEST_F(AdServiceInstallerTests, TheConfigurationsStartFirstThenTheNetworksTheTrackersAndConsent) {
+    Start();
+    EXPECT_EQ(AdStartOrder(),
+              (std::vector<std::string>{"AdServicesConfig", "MiscConfig", "AppLovinAdsWrapper", "AdMobAdService",
+                                        "AdMobWrapper", "PreloadAdService", "ApplovinAdRevenueTracker",
+                                        "StartOrderTracker", "AppTrackingServices"}));
+    std::shared_ptr<StartOrderTracker> tracker;
+    for (const auto& found : project->ResolveAll<IAdRevenueTracker>()) {
+        if (auto typed = std::dynamic_pointer_cast<StartOrderTracker>(found)) tracker = typed;
+    }
     ASSERT_NE(tracker, nullptr);
     EXPECT_EQ(tracker->starts, 1);
     EXPECT_TRUE(tracker->configReadFirst);
     EXPECT_EQ(tracker->config, project->Resolve<AdServicesConfig>());
-    EXPECT_EQ(project->Resolve<MiscConfig>(), project->Resolve<MiscConfig>());
-    EXPECT_NE(std::dynamic_pointer_cast<UmpConsentInformation>(project->Resolve<IConsentInformation>()), nullptr);
-
-    // The consent request starts from the registered tracking service 100 ms in.
-    ASSERT_TRUE(runtime.RunUntil([&] { return consentSdk->UpdateCount() == 1; }, 30, 0.01f));
+    // The mediation SDK was started and the consent request starts 100 ms in.
+    EXPECT_TRUE(runtime.RunUntil([&] { return max->IsInitialized(); }, 30, 0.01f));
+    EXPECT_TRUE(runtime.RunUntil([&] { return consentSdk->UpdateCount() == 1; }, 30, 0.01f));
 }
 
 template <class... Signals>
