@@ -91,6 +91,12 @@ void RegisterPreLoadInter(engine::ModuleBuilder& module);
 void RegisterPreLoadReward(engine::ModuleBuilder& module);
 void RegisterPreLoadAOA(engine::ModuleBuilder& module);
 void RegisterPreloadAdService(engine::ModuleBuilder& module);
+void RegisterDummyAdServiceIml(engine::ModuleBuilder& module);
+void RegisterDummyAOAAdServiceIml(engine::ModuleBuilder& module);
+void RegisterDummyCollapsibleBannerAdAdService(engine::ModuleBuilder& module);
+void RegisterINativeAdsService(engine::ModuleBuilder& module);
+void RegisterNativeAdsView(engine::ModuleBuilder& module);
+void RegisterImmersiveAdsView(engine::ModuleBuilder& module);
 void RegisterIRemoteConfig(engine::ModuleBuilder& module);
 void RegisterIInGameRemoteConfig(engine::ModuleBuilder& module);
 void RegisterRemoteConfig(engine::ModuleBuilder& module);
@@ -210,6 +216,13 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterPreLoadReward(module);
     RegisterPreLoadAOA(module);
     RegisterPreloadAdService(module);
+    // Ad dummies and ad views.
+    RegisterDummyAdServiceIml(module);
+    RegisterDummyAOAAdServiceIml(module);
+    RegisterDummyCollapsibleBannerAdAdService(module);
+    RegisterINativeAdsService(module);
+    RegisterNativeAdsView(module);
+    RegisterImmersiveAdsView(module);
     // Remote configuration.
     RegisterIRemoteConfig(module);
     RegisterIInGameRemoteConfig(module);
