@@ -358,6 +358,22 @@ TEST_F(AdMobWrapperTests, AFailedViewRetriesAfterADoublingWaitAndNotWhileHidden)
     EXPECT_TRUE(mobileAds->BannerViews().back()->IsLoaded());
 }
 
+TEST_F(AdMobWrapperTests, TheRetryWaitOfAViewStopsGrowingPastAnHour) {
+    mobileAds->Scripts().Loads(AdFamily::MRec).SetDefault(ScriptedAnswer::Fail("No fill"));
+    StartWrapper();
+    ASSERT_TRUE(wrapper->IsMRECReady("PopupWin", {}, {}));
+    std::vector<double> madeAt;
+    for (std::size_t views = 13; views <= 15; ++views) {
+        ASSERT_TRUE(runtime.RunUntil([&] { return mobileAds->BannerViews().size() >= views; }, 20000, 1.0f));
+        madeAt.push_back(static_cast<double>(engine::Time::RealtimeSinceStartup()));
+    }
+    // The 13th view came 2^11 s after the 12th; the next waits are 2^12 s, and stay there.
+    for (std::size_t i = 1; i < madeAt.size(); ++i) {
+        EXPECT_GE(madeAt[i] - madeAt[i - 1], 4096.0) << i;
+        EXPECT_LE(madeAt[i] - madeAt[i - 1], 4098.0) << i;
+    }
+}
+
 TEST_F(AdMobWrapperTests, DuplicatedCustomIdsStopTheStart) {
     AdMobSettingsOf().mCustomInterstitialAdIds.Set(AdPlacement::PlacementWithName("A"), AdId("", "same"));
     AdMobSettingsOf().mCustomInterstitialAdIds.Set(AdPlacement::PlacementWithName("B"), AdId("", "same "));
