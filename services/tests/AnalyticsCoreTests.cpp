@@ -274,15 +274,20 @@ TEST_F(AnalyticsCoreTest, TheStoredInstallDateGivesThreePropertiesOrALogLine) {
         std::int32_t age;
     };
     runtime.SetUtcNow(std::chrono::sys_days(std::chrono::year(2026) / 12 / 22) + std::chrono::hours(14));
+    // No stored install: the first run's install id writes the date of now.
     for (const Case& c : std::vector<Case>{{"12/20/2026 14:05:09", "20261220", 1797775509000.0, 1},
                                            {"12/20/2026 13:59:59", "20261220", 1797775199000.0, 2},
                                            {"20.12.2026 14:05", std::nullopt, 0, 0},
                                            {"", std::nullopt, 0, 0},
-                                           {std::nullopt, std::nullopt, 0, 0}}) {
+                                           {std::nullopt, "20261222", 1797948000000.0, 0}}) {
         testkit::LogCapture log;
         preferences->DeleteAll();
-        if (c.stored) preferences->SetString("sdk.install_date", *c.stored);
-        auto fresh = std::make_shared<AnalyticServices>(signalBus, preferences, project->Resolve<foundation::ILogService>());
+        if (c.stored) {
+            preferences->SetString("sdk.install_id", "an-earlier-install");
+            preferences->SetString("sdk.install_date", *c.stored);
+        }
+        auto fresh = std::make_shared<AnalyticServices>(signalBus, std::make_shared<DeviceInfo>(preferences), preferences,
+                                                        project->Resolve<foundation::ILogService>());
         fresh->Start();
         const UserProperties& properties = fresh->GetUserProperties();
         const std::string label = c.stored.value_or("(none)");
@@ -290,6 +295,8 @@ TEST_F(AnalyticsCoreTest, TheStoredInstallDateGivesThreePropertiesOrALogLine) {
         EXPECT_EQ(properties.InstallTimestamp(), c.timestamp) << label;
         EXPECT_EQ(properties.InstallAge(), c.age) << label;
         const bool unreadable = c.stored.has_value() && !c.date.has_value();
+        EXPECT_EQ(properties.InstallId(), c.stored ? "an-earlier-install" : preferences->GetString("sdk.install_id"))
+            << label;
         EXPECT_EQ(log.Count(engine::LogSeverity::Warning, "cannot be read; install date properties are skipped"),
                   unreadable ? 1u : 0u) << label;
     }
