@@ -6,9 +6,108 @@
 // fixes their order.
 namespace game_template {
 
+namespace CommonEvents {
+void RegisterBannerLoad(engine::ModuleBuilder& module);
+void RegisterBannerLoadFail(engine::ModuleBuilder& module);
+void RegisterInterstitialAdEligible(engine::ModuleBuilder& module);
+void RegisterInterstitialAdCalled(engine::ModuleBuilder& module);
+void RegisterInterstitialAdDisplayed(engine::ModuleBuilder& module);
+void RegisterInterstitialAdClosed(engine::ModuleBuilder& module);
+void RegisterInterstitialAdClicked(engine::ModuleBuilder& module);
+void RegisterInterstitialAdDownloaded(engine::ModuleBuilder& module);
+void RegisterInterstitialAdLoadFailed(engine::ModuleBuilder& module);
+void RegisterRewardedAdEligible(engine::ModuleBuilder& module);
+void RegisterRewardedAdOffer(engine::ModuleBuilder& module);
+void RegisterRewardedAdCalled(engine::ModuleBuilder& module);
+void RegisterRewardedAdLoaded(engine::ModuleBuilder& module);
+void RegisterRewardedAdLoadFailed(engine::ModuleBuilder& module);
+void RegisterRewardedAdDisplayed(engine::ModuleBuilder& module);
+void RegisterRewardedAdCompleted(engine::ModuleBuilder& module);
+void RegisterRewardedSkipped(engine::ModuleBuilder& module);
+void RegisterRewardedAdLoadClicked(engine::ModuleBuilder& module);
+void RegisterRewardedAdShowFail(engine::ModuleBuilder& module);
+void RegisterAppOpenCalled(engine::ModuleBuilder& module);
+void RegisterAppOpenEligible(engine::ModuleBuilder& module);
+void RegisterAppOpenClicked(engine::ModuleBuilder& module);
+void RegisterAppOpenFullScreenContentOpened(engine::ModuleBuilder& module);
+void RegisterAppOpenFullScreenContentFailed(engine::ModuleBuilder& module);
+void RegisterAppOpenFullScreenContentClosed(engine::ModuleBuilder& module);
+void RegisterAppOpenLoaded(engine::ModuleBuilder& module);
+void RegisterAppOpenLoadFailed(engine::ModuleBuilder& module);
+void RegisterLevelStart(engine::ModuleBuilder& module);
+void RegisterLevelWin(engine::ModuleBuilder& module);
+void RegisterLevelLose(engine::ModuleBuilder& module);
+void RegisterFirstWin(engine::ModuleBuilder& module);
+void RegisterLevelSkipped(engine::ModuleBuilder& module);
+void RegisterEarnVirtualCurrency(engine::ModuleBuilder& module);
+void RegisterSpendVirtualCurrency(engine::ModuleBuilder& module);
+void RegisterTutorialCompletion(engine::ModuleBuilder& module);
+void RegisterCompleteLevel1(engine::ModuleBuilder& module);
+void RegisterCompleteLevel5(engine::ModuleBuilder& module);
+void RegisterCompleteLevel10(engine::ModuleBuilder& module);
+void RegisterWinLevel5(engine::ModuleBuilder& module);
+void RegisterWinLevel10(engine::ModuleBuilder& module);
+} // namespace CommonEvents
+namespace Orvane {
+void RegisterLevelStart(engine::ModuleBuilder& module);
+void RegisterLevelEnd(engine::ModuleBuilder& module);
+} // namespace Orvane
+namespace Pellix {
+void RegisterButtonClick(engine::ModuleBuilder& module);
+} // namespace Pellix
+void RegisterIAnalyticEventFactory(engine::ModuleBuilder& module);
+void RegisterBaseAnalyticEventFactory(engine::ModuleBuilder& module);
+void RegisterOrvaneAnalyticEventFactory(engine::ModuleBuilder& module);
+
 void RegisterTypes(engine::TypeRegistry& registry) {
     auto module = registry.Module("template");
-    (void)module;
+    // Analytics event catalogue.
+    CommonEvents::RegisterBannerLoad(module);
+    CommonEvents::RegisterBannerLoadFail(module);
+    CommonEvents::RegisterInterstitialAdEligible(module);
+    CommonEvents::RegisterInterstitialAdCalled(module);
+    CommonEvents::RegisterInterstitialAdDisplayed(module);
+    CommonEvents::RegisterInterstitialAdClosed(module);
+    CommonEvents::RegisterInterstitialAdClicked(module);
+    CommonEvents::RegisterInterstitialAdDownloaded(module);
+    CommonEvents::RegisterInterstitialAdLoadFailed(module);
+    CommonEvents::RegisterRewardedAdEligible(module);
+    CommonEvents::RegisterRewardedAdOffer(module);
+    CommonEvents::RegisterRewardedAdCalled(module);
+    CommonEvents::RegisterRewardedAdLoaded(module);
+    CommonEvents::RegisterRewardedAdLoadFailed(module);
+    CommonEvents::RegisterRewardedAdDisplayed(module);
+    CommonEvents::RegisterRewardedAdCompleted(module);
+    CommonEvents::RegisterRewardedSkipped(module);
+    CommonEvents::RegisterRewardedAdLoadClicked(module);
+    CommonEvents::RegisterRewardedAdShowFail(module);
+    CommonEvents::RegisterAppOpenCalled(module);
+    CommonEvents::RegisterAppOpenEligible(module);
+    CommonEvents::RegisterAppOpenClicked(module);
+    CommonEvents::RegisterAppOpenFullScreenContentOpened(module);
+    CommonEvents::RegisterAppOpenFullScreenContentFailed(module);
+    CommonEvents::RegisterAppOpenFullScreenContentClosed(module);
+    CommonEvents::RegisterAppOpenLoaded(module);
+    CommonEvents::RegisterAppOpenLoadFailed(module);
+    CommonEvents::RegisterLevelStart(module);
+    CommonEvents::RegisterLevelWin(module);
+    CommonEvents::RegisterLevelLose(module);
+    CommonEvents::RegisterFirstWin(module);
+    CommonEvents::RegisterLevelSkipped(module);
+    CommonEvents::RegisterEarnVirtualCurrency(module);
+    CommonEvents::RegisterSpendVirtualCurrency(module);
+    CommonEvents::RegisterTutorialCompletion(module);
+    CommonEvents::RegisterCompleteLevel1(module);
+    CommonEvents::RegisterCompleteLevel5(module);
+    CommonEvents::RegisterCompleteLevel10(module);
+    CommonEvents::RegisterWinLevel5(module);
+    CommonEvents::RegisterWinLevel10(module);
+    Orvane::RegisterLevelStart(module);
+    Orvane::RegisterLevelEnd(module);
+    Pellix::RegisterButtonClick(module);
+    RegisterIAnalyticEventFactory(module);
+    RegisterBaseAnalyticEventFactory(module);
+    RegisterOrvaneAnalyticEventFactory(module);
 }
 
 } // namespace game_template
