@@ -58,6 +58,15 @@ void RegisterButtonClick(engine::ModuleBuilder& module);
 void RegisterIAnalyticEventFactory(engine::ModuleBuilder& module);
 void RegisterBaseAnalyticEventFactory(engine::ModuleBuilder& module);
 void RegisterOrvaneAnalyticEventFactory(engine::ModuleBuilder& module);
+void RegisterOnRequestPermissionStartSignal(engine::ModuleBuilder& module);
+void RegisterOnRequestPermissionCompleteSignal(engine::ModuleBuilder& module);
+void RegisterIPermissionService(engine::ModuleBuilder& module);
+void RegisterBaseEnginePermissionService(engine::ModuleBuilder& module);
+void RegisterAndroidPermissionService(engine::ModuleBuilder& module);
+void RegisterIOSPermissionService(engine::ModuleBuilder& module);
+void RegisterDummyPermissionService(engine::ModuleBuilder& module);
+void RegisterOnDeepLinkActiveSignal(engine::ModuleBuilder& module);
+void RegisterDeepLinkService(engine::ModuleBuilder& module);
 
 void RegisterTypes(engine::TypeRegistry& registry) {
     auto module = registry.Module("template");
@@ -108,6 +117,17 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterIAnalyticEventFactory(module);
     RegisterBaseAnalyticEventFactory(module);
     RegisterOrvaneAnalyticEventFactory(module);
+    // Runtime permissions.
+    RegisterOnRequestPermissionStartSignal(module);
+    RegisterOnRequestPermissionCompleteSignal(module);
+    RegisterIPermissionService(module);
+    RegisterBaseEnginePermissionService(module);
+    RegisterAndroidPermissionService(module);
+    RegisterIOSPermissionService(module);
+    RegisterDummyPermissionService(module);
+    // Deep links.
+    RegisterOnDeepLinkActiveSignal(module);
+    RegisterDeepLinkService(module);
 }
 
 } // namespace game_template
