@@ -67,6 +67,8 @@ void RegisterIOSPermissionService(engine::ModuleBuilder& module);
 void RegisterDummyPermissionService(engine::ModuleBuilder& module);
 void RegisterOnDeepLinkActiveSignal(engine::ModuleBuilder& module);
 void RegisterDeepLinkService(engine::ModuleBuilder& module);
+void RegisterIInternetService(engine::ModuleBuilder& module);
+void RegisterInternetService(engine::ModuleBuilder& module);
 
 void RegisterTypes(engine::TypeRegistry& registry) {
     auto module = registry.Module("template");
@@ -128,6 +130,9 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     // Deep links.
     RegisterOnDeepLinkActiveSignal(module);
     RegisterDeepLinkService(module);
+    // Connectivity.
+    RegisterIInternetService(module);
+    RegisterInternetService(module);
 }
 
 } // namespace game_template
