@@ -23,7 +23,10 @@
 #include "screens/manager/ScreenManagerInstaller.h"
 #include "screens/queue/GameQueueActionInstaller.h"
 #include "screens/widgets/LoadImageHelper.h"
+#include "platform/LocalDeviceInstaller.h"
+#include "platform/sdk/SdkJournal.h"
 #include "services/ServicesTypes.h"
+#include "template/QentroInstaller.h"
 #include "template/TemplateTypes.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Runtime.h"
@@ -102,6 +105,9 @@ int Run(const Options& options) {
     upperLayers.RegisterGameQueueActionService = &screens::GameQueueActionInstaller::RegisterGameQueueActionService;
     upperLayers.RegisterLoadImageHelper = &screens::RegisterLoadImageHelper;
     foundation::CorvaleInstaller::RegisterCorvale(builder, projectObject->GetTransform(), upperLayers);
+    game_template::QentroInstaller::RegisterQentro(builder, projectObject->GetTransform(), "UIToast");
+    // The phone's services are this machine's stand-ins; what the game reports goes to analytics.jsonl.
+    platform::LocalDeviceInstaller::RegisterLocalDevice(builder, runtime, platform::SdkJournal::InDataDirectory());
     auto project = builder.Build();
     project->Resolve<foundation::ILogService>()->Log("game: project scope built, config version " +
                                                          project->Resolve<foundation::VuskConfig>()->ConfigVersion(),

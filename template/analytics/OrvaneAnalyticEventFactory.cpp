@@ -1,5 +1,6 @@
 #include "template/analytics/OrvaneAnalyticEventFactory.h"
 
+#include "engine/di/InjectableRegistry.h"
 #include "engine/time/DateTime.h"
 #include "engine/types/RegisterType.h"
 #include "template/analytics/OrvaneEvents.h"
@@ -45,6 +46,8 @@ IAnalyticEventFactory::EventPtr OrvaneAnalyticEventFactory::LevelLose(std::int32
 
 ENGINE_REGISTER_TYPE(OrvaneAnalyticEventFactory, "Orvane.") {
     module.Class<OrvaneAnalyticEventFactory>(names).Base<BaseAnalyticEventFactory>().Interface<IAnalyticEventFactory>();
+    // The composition root registers the one factory it finds by its type.
+    engine::di::Injectable<OrvaneAnalyticEventFactory>();
 }
 
 } // namespace game_template

@@ -1,0 +1,79 @@
+#include "template/QentroInstaller.h"
+
+#include "engine/di/ContainerBuilder.h"
+#include "engine/di/IObjectResolver.h"
+#include "engine/di/Lifetime.h"
+#include "engine/runtime/Runtime.h"
+#include "foundation/extensions/ReflectionExtensions.h"
+#include "services/analytics/AnalyticServiceInstaller.h"
+#include "services/remoteconfig/RemoteConfigInstaller.h"
+#include "services/remoteconfig/RemoteConfigSetting.h"
+#include "template/analytics/IAnalyticEventFactory.h"
+#include "template/connectivity/InternetService.h"
+#include "template/deeplinks/DeepLinkServiceInstaller.h"
+#include "template/permissions/PermissionServiceInstaller.h"
+
+namespace game_template {
+
+namespace QentroThirdPartyInstaller {
+
+void RegisterQentroThirdPartyServices(engine::di::ContainerBuilder& builder) {
+    using engine::di::Lifetime;
+    // 1. AdServiceInstaller.RegisterAdService: not built yet.
+    // 2.
+    services::AnalyticServiceInstaller::RegisterAnalyticService(builder);
+    // 3.
+    services::RemoteConfigInstaller::RegisterRemoteConfig(builder);
+    // 4. The settings assets (ThirdPartiesConfig and GameFeaturesSetting: not built yet). Loading the
+    // remote-config asset seeds its ad keys.
+    builder.Register<services::RemoteConfigSetting>([] { return services::RemoteConfigSetting::Load(); },
+                                                     Lifetime::Singleton)
+        .AsSelf();
+    // 5. The one analytics-event factory of the program.
+    builder.Register(foundation::ReflectionExtensions::GetSingleDerivedType(engine::TypeKey::Of<IAnalyticEventFactory>()),
+                     Lifetime::Singleton)
+        .AsImplementedInterfaces();
+    // 6. The Firebase, ByteBrew and Adjust trackers: not built yet.
+}
+
+} // namespace QentroThirdPartyInstaller
+
+namespace QentroServicesInstaller {
+
+void RegisterQentroServices(engine::di::ContainerBuilder& builder, engine::Transform* /*rootTransform*/,
+                            const std::string& /*toastTemplate*/) {
+    using engine::di::Lifetime;
+    // 1. QentroFeatureConfig; 2. QentroSoundServices: not built yet.
+    // 3.
+    builder.Register<InternetService>(Lifetime::Singleton).AsImplementedInterfaces();
+    // 4.-12. The screen-show services, flying rewards, asset utilities, vibration, sound around ads,
+    // effects, the toast and the button experience: not built yet.
+}
+
+} // namespace QentroServicesInstaller
+
+namespace QentroInstaller {
+
+void RegisterQentro(engine::di::ContainerBuilder& builder, engine::Transform* rootTransform,
+                    const std::string& toastTemplate) {
+    // 1.
+    if (auto* runtime = engine::Runtime::Current()) runtime->SetTargetFrameRate(60);
+    // 2.-4. The animation and collection-item helpers and the break-ads view helper: not built yet.
+    // 5. QentroAdsInstaller (the analytics handler and the ad facade): not built yet.
+    // 6.
+    QentroThirdPartyInstaller::RegisterQentroThirdPartyServices(builder);
+    // 7. QentroLocalDataInstaller: not built yet.
+    // 8.
+    QentroServicesInstaller::RegisterQentroServices(builder, rootTransform, toastTemplate);
+    // 9.-11. The daily-reward view helpers, notifications and store rating: not built yet.
+    // 12.
+    PermissionServiceInstaller::RegisterPermissionService(builder);
+    // 13.
+    DeepLinkServiceInstaller::RegisterDeepLinkService(builder);
+    // 14. QentroSignalInstaller.DeclareQentroSignals; 15. the cheat view hook; 16. LockInputService;
+    // 17. the collapsible MREC: not built yet.
+}
+
+} // namespace QentroInstaller
+
+} // namespace game_template
