@@ -12,6 +12,10 @@
 #include "template/connectivity/InternetService.h"
 #include "template/deeplinks/DeepLinkServiceInstaller.h"
 #include "template/permissions/PermissionServiceInstaller.h"
+#include "template/smallservices/QentroSoundServices.h"
+#include "template/smallservices/QentroVFXSpawnService.h"
+#include "template/smallservices/StoreRating.h"
+#include "template/utilities/GameAssetUtil.h"
 
 namespace game_template {
 
@@ -43,11 +47,18 @@ namespace QentroServicesInstaller {
 void RegisterQentroServices(engine::di::ContainerBuilder& builder, engine::Transform* /*rootTransform*/,
                             const std::string& /*toastTemplate*/) {
     using engine::di::Lifetime;
-    // 1. QentroFeatureConfig; 2. QentroSoundServices: not built yet.
+    // 1. QentroFeatureConfig: not built yet.
+    // 2.
+    builder.Register<QentroSoundServices>(Lifetime::Singleton).AsSelf();
     // 3.
     builder.Register<InternetService>(Lifetime::Singleton).AsImplementedInterfaces();
-    // 4.-12. The screen-show services, flying rewards, asset utilities, vibration, sound around ads,
-    // effects, the toast and the button experience: not built yet.
+    // 4.-6. The screen-show services and the flying rewards: not built yet.
+    // 7.
+    builder.Register<GameAssetUtil>(Lifetime::Singleton).AsSelf();
+    // 8.-9. Vibration and the sound around ads: not built yet.
+    // 10.
+    builder.Register<QentroVFXSpawnService>(Lifetime::Singleton).AsSelf();
+    // 11.-12. The toast and the button experience: not built yet.
 }
 
 } // namespace QentroServicesInstaller
@@ -65,7 +76,9 @@ void RegisterQentro(engine::di::ContainerBuilder& builder, engine::Transform* ro
     // 7. QentroLocalDataInstaller: not built yet.
     // 8.
     QentroServicesInstaller::RegisterQentroServices(builder, rootTransform, toastTemplate);
-    // 9.-11. The daily-reward view helpers, notifications and store rating: not built yet.
+    // 9.-10. The daily-reward view helpers and notifications: not built yet.
+    // 11.
+    StoreRatingServiceInstaller::RegisterStoreRatingService(builder);
     // 12.
     PermissionServiceInstaller::RegisterPermissionService(builder);
     // 13.

@@ -69,6 +69,12 @@ void RegisterOnDeepLinkActiveSignal(engine::ModuleBuilder& module);
 void RegisterDeepLinkService(engine::ModuleBuilder& module);
 void RegisterIInternetService(engine::ModuleBuilder& module);
 void RegisterInternetService(engine::ModuleBuilder& module);
+void RegisterQentroSoundServices(engine::ModuleBuilder& module);
+void RegisterIStoreRatingService(engine::ModuleBuilder& module);
+void RegisterDummyStoreRatingService(engine::ModuleBuilder& module);
+void RegisterQentroStoreRatingHandler(engine::ModuleBuilder& module);
+void RegisterQentroVFXSpawnService(engine::ModuleBuilder& module);
+void RegisterGameAssetUtil(engine::ModuleBuilder& module);
 
 void RegisterTypes(engine::TypeRegistry& registry) {
     auto module = registry.Module("template");
@@ -133,6 +139,13 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     // Connectivity.
     RegisterIInternetService(module);
     RegisterInternetService(module);
+    // Small services and utilities.
+    RegisterQentroSoundServices(module);
+    RegisterIStoreRatingService(module);
+    RegisterDummyStoreRatingService(module);
+    RegisterQentroStoreRatingHandler(module);
+    RegisterQentroVFXSpawnService(module);
+    RegisterGameAssetUtil(module);
 }
 
 } // namespace game_template
