@@ -3,7 +3,13 @@
 #include "engine/di/ContainerBuilder.h"
 #include "engine/di/IObjectResolver.h"
 #include "engine/di/Lifetime.h"
+#include "engine/content/Document.h"
+#include "engine/core/Exceptions.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "foundation/di/ContainerExtensions.h"
 #include "foundation/extensions/ReflectionExtensions.h"
 #include "services/analytics/AnalyticServiceInstaller.h"
 #include "services/remoteconfig/RemoteConfigInstaller.h"
@@ -15,6 +21,7 @@
 #include "template/smallservices/QentroSoundServices.h"
 #include "template/smallservices/QentroVFXSpawnService.h"
 #include "template/smallservices/StoreRating.h"
+#include "template/toast/ToastController.h"
 #include "template/utilities/GameAssetUtil.h"
 
 namespace game_template {
@@ -44,8 +51,31 @@ void RegisterQentroThirdPartyServices(engine::di::ContainerBuilder& builder) {
 
 namespace QentroServicesInstaller {
 
-void RegisterQentroServices(engine::di::ContainerBuilder& builder, engine::Transform* /*rootTransform*/,
-                            const std::string& /*toastTemplate*/) {
+namespace {
+// A new instance of the toast's template under the root transform, injected, made at first use.
+void RegisterToast(engine::di::ContainerBuilder& builder, engine::Transform* rootTransform, const std::string& key) {
+    const bool hasRoot = rootTransform != nullptr;
+    builder.Register<ToastController>(
+        [root = engine::Ref<engine::Transform>(rootTransform), hasRoot, key](engine::di::IObjectResolver& resolver) {
+            if (hasRoot && !root) throw engine::InvalidOperationException("ToastController: the root transform has been destroyed.");
+            const engine::content::Prototype prototype = engine::content::LoadDocument(key);
+            auto instantiator = foundation::ContainerExtensions::GetPrefabInstantiator(resolver, "ToastController");
+            engine::SceneObject* object = instantiator->InstantiatePrefab(*prototype.Root(), resolver);
+            if (hasRoot) object->GetTransform()->SetParent(root.TryGet(), false);
+            auto* toast = object->GetComponent<ToastController>();
+            if (toast == nullptr) {
+                engine::Object::DestroyImmediate(object);
+                throw engine::InvalidOperationException(key + " has no component ToastController.");
+            }
+            return std::shared_ptr<ToastController>(toast->shared_from_this(), toast);
+        },
+        engine::di::Lifetime::Singleton)
+        .AsSelf();
+}
+} // namespace
+
+void RegisterQentroServices(engine::di::ContainerBuilder& builder, engine::Transform* rootTransform,
+                            const std::string& toastTemplate) {
     using engine::di::Lifetime;
     // 1. QentroFeatureConfig: not built yet.
     // 2.
@@ -58,7 +88,9 @@ void RegisterQentroServices(engine::di::ContainerBuilder& builder, engine::Trans
     // 8.-9. Vibration and the sound around ads: not built yet.
     // 10.
     builder.Register<QentroVFXSpawnService>(Lifetime::Singleton).AsSelf();
-    // 11.-12. The toast and the button experience: not built yet.
+    // 11.
+    RegisterToast(builder, rootTransform, toastTemplate);
+    // 12. The button experience: not built yet.
 }
 
 } // namespace QentroServicesInstaller

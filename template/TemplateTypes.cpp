@@ -75,6 +75,7 @@ void RegisterDummyStoreRatingService(engine::ModuleBuilder& module);
 void RegisterQentroStoreRatingHandler(engine::ModuleBuilder& module);
 void RegisterQentroVFXSpawnService(engine::ModuleBuilder& module);
 void RegisterGameAssetUtil(engine::ModuleBuilder& module);
+void RegisterToastController(engine::ModuleBuilder& module);
 
 void RegisterTypes(engine::TypeRegistry& registry) {
     auto module = registry.Module("template");
@@ -146,6 +147,7 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterQentroStoreRatingHandler(module);
     RegisterQentroVFXSpawnService(module);
     RegisterGameAssetUtil(module);
+    RegisterToastController(module);
 }
 
 } // namespace game_template
