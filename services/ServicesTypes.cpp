@@ -35,6 +35,7 @@ void RegisterDeviceInfo(engine::ModuleBuilder& module);
 void RegisterUnScaleInGameStopWatchManager(engine::ModuleBuilder& module);
 void RegisterSessionController(engine::ModuleBuilder& module);
 void RegisterFirebaseAnalyticTracker(engine::ModuleBuilder& module);
+void RegisterAdjustTracker(engine::ModuleBuilder& module);
 
 void RegisterTypes(engine::TypeRegistry& registry) {
     auto module = registry.Module("services");
@@ -72,6 +73,7 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterSessionController(module);
     // Analytics back-ends.
     RegisterFirebaseAnalyticTracker(module);
+    RegisterAdjustTracker(module);
 }
 
 } // namespace services
