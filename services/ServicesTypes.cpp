@@ -36,6 +36,7 @@ void RegisterUnScaleInGameStopWatchManager(engine::ModuleBuilder& module);
 void RegisterSessionController(engine::ModuleBuilder& module);
 void RegisterFirebaseAnalyticTracker(engine::ModuleBuilder& module);
 void RegisterAdjustTracker(engine::ModuleBuilder& module);
+void RegisterByteBrewTracker(engine::ModuleBuilder& module);
 
 void RegisterTypes(engine::TypeRegistry& registry) {
     auto module = registry.Module("services");
@@ -74,6 +75,7 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     // Analytics back-ends.
     RegisterFirebaseAnalyticTracker(module);
     RegisterAdjustTracker(module);
+    RegisterByteBrewTracker(module);
 }
 
 } // namespace services

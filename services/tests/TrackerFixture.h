@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/di/ContainerBuilder.h"
+#include "engine/scene/SceneManager.h"
 #include "platform/analytics/LocalByteBrewSdk.h"
 #include "platform/analytics/LocalFirebaseAnalytics.h"
 #include "platform/attribution/LocalAdjustSdk.h"
@@ -26,15 +27,26 @@ class TrackerFixture : public testkit::ProjectScopeFixture {
 protected:
     template <class... Trackers>
     void BuildWith() {
-        project = BuildProject([this](engine::di::ContainerBuilder& builder) {
-            AnalyticServiceInstaller::RegisterAnalyticService(builder);
-            builder.RegisterInstance<platform::IFirebaseAnalytics>(firebase);
-            builder.RegisterInstance<platform::IAdjustSdk>(adjust);
-            builder.RegisterInstance<platform::IByteBrewSdk>(byteBrew);
-            builder.RegisterInstance(config);
-            (builder.Register<Trackers>(engine::di::Lifetime::Singleton).AsImplementedInterfacesAndSelf(), ...);
+        Build([this](engine::di::ContainerBuilder& builder) {
+            RegisterAnalytics(builder);
+            (RegisterTracker<Trackers>(builder), ...);
         });
+    }
+    void Build(const std::function<void(engine::di::ContainerBuilder&)>& configure) {
+        project = BuildProject(configure);
         analytics = project->Resolve<IAnalyticServices>();
+    }
+    // The analytics core, the stand-ins and the customisation.
+    void RegisterAnalytics(engine::di::ContainerBuilder& builder) {
+        AnalyticServiceInstaller::RegisterAnalyticService(builder);
+        builder.RegisterInstance<platform::IFirebaseAnalytics>(firebase);
+        builder.RegisterInstance<platform::IAdjustSdk>(adjust);
+        builder.RegisterInstance<platform::IByteBrewSdk>(byteBrew);
+        builder.RegisterInstance(config);
+    }
+    template <class Tracker>
+    static void RegisterTracker(engine::di::ContainerBuilder& builder) {
+        builder.Register<Tracker>(engine::di::Lifetime::Singleton).AsImplementedInterfacesAndSelf();
     }
 
     // The journal's records of one stand-in and call, in order.
@@ -46,6 +58,8 @@ protected:
         return calls;
     }
 
+    // ByteBrewTracker makes its SDK's object in the scene.
+    engine::SceneManager scenes{runtime.GetRuntime()};
     std::shared_ptr<platform::SdkJournal> journal = std::make_shared<platform::SdkJournal>();
     std::shared_ptr<platform::LocalFirebaseAnalytics> firebase = std::make_shared<platform::LocalFirebaseAnalytics>(journal);
     std::shared_ptr<platform::LocalAdjustSdk> adjust = std::make_shared<platform::LocalAdjustSdk>(runtime.GetRuntime(), journal);
