@@ -6,9 +6,49 @@
 // fixes their order.
 namespace game_template {
 
+void RegisterIState(engine::ModuleBuilder& module);
+void RegisterIHaveStepId(engine::ModuleBuilder& module);
+void RegisterTutorialCompletionSignal(engine::ModuleBuilder& module);
+void RegisterFTUEButtonClickSignal(engine::ModuleBuilder& module);
+void RegisterFTUEDoActionSignal(engine::ModuleBuilder& module);
+void RegisterFTUETriggerSignal(engine::ModuleBuilder& module);
+void RegisterFTUEShowTooltipSignal(engine::ModuleBuilder& module);
+void RegisterOnNotEnoughCurrencySignal(engine::ModuleBuilder& module);
+void RegisterOnUpdateCurrencySignal(engine::ModuleBuilder& module);
+void RegisterOnFinishCurrencyAnimationSignal(engine::ModuleBuilder& module);
+void RegisterLevelStartedSignal(engine::ModuleBuilder& module);
+void RegisterLevelEndedSignal(engine::ModuleBuilder& module);
+void RegisterLevelSkippedSignal(engine::ModuleBuilder& module);
+void RegisterOnRemoveAdsSucceedSignal(engine::ModuleBuilder& module);
+void RegisterQentroOnUpdateBannerStateSignal(engine::ModuleBuilder& module);
+void RegisterQentroOnUpdateCollapMrecStateSignal(engine::ModuleBuilder& module);
+void RegisterOnStateEnterSignal(engine::ModuleBuilder& module);
+void RegisterOnStateExitSignal(engine::ModuleBuilder& module);
+void RegisterChangeLevelCreativeSignal(engine::ModuleBuilder& module);
+
 void RegisterTypes(engine::TypeRegistry& registry) {
     auto module = registry.Module("template");
-    (void)module;
+    // State machine.
+    RegisterIState(module);
+    // Template signals.
+    RegisterIHaveStepId(module);
+    RegisterTutorialCompletionSignal(module);
+    RegisterFTUEButtonClickSignal(module);
+    RegisterFTUEDoActionSignal(module);
+    RegisterFTUETriggerSignal(module);
+    RegisterFTUEShowTooltipSignal(module);
+    RegisterOnNotEnoughCurrencySignal(module);
+    RegisterOnUpdateCurrencySignal(module);
+    RegisterOnFinishCurrencyAnimationSignal(module);
+    RegisterLevelStartedSignal(module);
+    RegisterLevelEndedSignal(module);
+    RegisterLevelSkippedSignal(module);
+    RegisterOnRemoveAdsSucceedSignal(module);
+    RegisterQentroOnUpdateBannerStateSignal(module);
+    RegisterQentroOnUpdateCollapMrecStateSignal(module);
+    RegisterOnStateEnterSignal(module);
+    RegisterOnStateExitSignal(module);
+    RegisterChangeLevelCreativeSignal(module);
 }
 
 } // namespace game_template
