@@ -25,6 +25,26 @@ void RegisterQentroOnUpdateCollapMrecStateSignal(engine::ModuleBuilder& module);
 void RegisterOnStateEnterSignal(engine::ModuleBuilder& module);
 void RegisterOnStateExitSignal(engine::ModuleBuilder& module);
 void RegisterChangeLevelCreativeSignal(engine::ModuleBuilder& module);
+void RegisterQentroLevelBlueprint(engine::ModuleBuilder& module);
+void RegisterQentroLevelRecord(engine::ModuleBuilder& module);
+void RegisterQentroItemBlueprint(engine::ModuleBuilder& module);
+void RegisterQentroItemRecord(engine::ModuleBuilder& module);
+void RegisterQentroShopBlueprint(engine::ModuleBuilder& module);
+void RegisterQentroShopRecord(engine::ModuleBuilder& module);
+void RegisterQentroCurrencyBlueprint(engine::ModuleBuilder& module);
+void RegisterQentroCurrencyRecord(engine::ModuleBuilder& module);
+void RegisterQentroCategoryItemBlueprint(engine::ModuleBuilder& module);
+void RegisterQentroCategoryItemRecord(engine::ModuleBuilder& module);
+void RegisterQentroDailyRewardBlueprint(engine::ModuleBuilder& module);
+void RegisterQentroDailyRewardRecord(engine::ModuleBuilder& module);
+void RegisterQentroRewardRecord(engine::ModuleBuilder& module);
+void RegisterQentroFTUEBlueprint(engine::ModuleBuilder& module);
+void RegisterQentroFTUERecord(engine::ModuleBuilder& module);
+void RegisterRequireCondition(engine::ModuleBuilder& module);
+void RegisterQentroNotificationBlueprint(engine::ModuleBuilder& module);
+void RegisterQentroNotificationRecord(engine::ModuleBuilder& module);
+void RegisterQentroNotificationDataBlueprint(engine::ModuleBuilder& module);
+void RegisterQentroNotificationDataRecord(engine::ModuleBuilder& module);
 
 void RegisterTypes(engine::TypeRegistry& registry) {
     auto module = registry.Module("template");
@@ -49,6 +69,27 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterOnStateEnterSignal(module);
     RegisterOnStateExitSignal(module);
     RegisterChangeLevelCreativeSignal(module);
+    // Template tables (the miscellaneous-parameter table is the data tables' own).
+    RegisterQentroLevelBlueprint(module);
+    RegisterQentroLevelRecord(module);
+    RegisterQentroItemBlueprint(module);
+    RegisterQentroItemRecord(module);
+    RegisterQentroShopBlueprint(module);
+    RegisterQentroShopRecord(module);
+    RegisterQentroCurrencyBlueprint(module);
+    RegisterQentroCurrencyRecord(module);
+    RegisterQentroCategoryItemBlueprint(module);
+    RegisterQentroCategoryItemRecord(module);
+    RegisterQentroDailyRewardBlueprint(module);
+    RegisterQentroDailyRewardRecord(module);
+    RegisterQentroRewardRecord(module);
+    RegisterQentroFTUEBlueprint(module);
+    RegisterQentroFTUERecord(module);
+    RegisterRequireCondition(module);
+    RegisterQentroNotificationBlueprint(module);
+    RegisterQentroNotificationRecord(module);
+    RegisterQentroNotificationDataBlueprint(module);
+    RegisterQentroNotificationDataRecord(module);
 }
 
 } // namespace game_template
