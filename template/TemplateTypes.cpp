@@ -45,6 +45,8 @@ void RegisterQentroNotificationBlueprint(engine::ModuleBuilder& module);
 void RegisterQentroNotificationRecord(engine::ModuleBuilder& module);
 void RegisterQentroNotificationDataBlueprint(engine::ModuleBuilder& module);
 void RegisterQentroNotificationDataRecord(engine::ModuleBuilder& module);
+void RegisterQentroFeatureConfig(engine::ModuleBuilder& module);
+void RegisterGameFeaturesSetting(engine::ModuleBuilder& module);
 
 void RegisterTypes(engine::TypeRegistry& registry) {
     auto module = registry.Module("template");
@@ -90,6 +92,9 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterQentroNotificationRecord(module);
     RegisterQentroNotificationDataBlueprint(module);
     RegisterQentroNotificationDataRecord(module);
+    // Feature configuration.
+    RegisterQentroFeatureConfig(module);
+    RegisterGameFeaturesSetting(module);
 }
 
 } // namespace game_template
