@@ -6,6 +6,47 @@
 // fixes their order.
 namespace game_template {
 
+void RegisterIState(engine::ModuleBuilder& module);
+void RegisterIHaveStepId(engine::ModuleBuilder& module);
+void RegisterTutorialCompletionSignal(engine::ModuleBuilder& module);
+void RegisterFTUEButtonClickSignal(engine::ModuleBuilder& module);
+void RegisterFTUEDoActionSignal(engine::ModuleBuilder& module);
+void RegisterFTUETriggerSignal(engine::ModuleBuilder& module);
+void RegisterFTUEShowTooltipSignal(engine::ModuleBuilder& module);
+void RegisterOnNotEnoughCurrencySignal(engine::ModuleBuilder& module);
+void RegisterOnUpdateCurrencySignal(engine::ModuleBuilder& module);
+void RegisterOnFinishCurrencyAnimationSignal(engine::ModuleBuilder& module);
+void RegisterLevelStartedSignal(engine::ModuleBuilder& module);
+void RegisterLevelEndedSignal(engine::ModuleBuilder& module);
+void RegisterLevelSkippedSignal(engine::ModuleBuilder& module);
+void RegisterOnRemoveAdsSucceedSignal(engine::ModuleBuilder& module);
+void RegisterQentroOnUpdateBannerStateSignal(engine::ModuleBuilder& module);
+void RegisterQentroOnUpdateCollapMrecStateSignal(engine::ModuleBuilder& module);
+void RegisterOnStateEnterSignal(engine::ModuleBuilder& module);
+void RegisterOnStateExitSignal(engine::ModuleBuilder& module);
+void RegisterChangeLevelCreativeSignal(engine::ModuleBuilder& module);
+void RegisterQentroLevelBlueprint(engine::ModuleBuilder& module);
+void RegisterQentroLevelRecord(engine::ModuleBuilder& module);
+void RegisterQentroItemBlueprint(engine::ModuleBuilder& module);
+void RegisterQentroItemRecord(engine::ModuleBuilder& module);
+void RegisterQentroShopBlueprint(engine::ModuleBuilder& module);
+void RegisterQentroShopRecord(engine::ModuleBuilder& module);
+void RegisterQentroCurrencyBlueprint(engine::ModuleBuilder& module);
+void RegisterQentroCurrencyRecord(engine::ModuleBuilder& module);
+void RegisterQentroCategoryItemBlueprint(engine::ModuleBuilder& module);
+void RegisterQentroCategoryItemRecord(engine::ModuleBuilder& module);
+void RegisterQentroDailyRewardBlueprint(engine::ModuleBuilder& module);
+void RegisterQentroDailyRewardRecord(engine::ModuleBuilder& module);
+void RegisterQentroRewardRecord(engine::ModuleBuilder& module);
+void RegisterQentroFTUEBlueprint(engine::ModuleBuilder& module);
+void RegisterQentroFTUERecord(engine::ModuleBuilder& module);
+void RegisterRequireCondition(engine::ModuleBuilder& module);
+void RegisterQentroNotificationBlueprint(engine::ModuleBuilder& module);
+void RegisterQentroNotificationRecord(engine::ModuleBuilder& module);
+void RegisterQentroNotificationDataBlueprint(engine::ModuleBuilder& module);
+void RegisterQentroNotificationDataRecord(engine::ModuleBuilder& module);
+void RegisterQentroFeatureConfig(engine::ModuleBuilder& module);
+void RegisterGameFeaturesSetting(engine::ModuleBuilder& module);
 namespace CommonEvents {
 void RegisterBannerLoad(engine::ModuleBuilder& module);
 void RegisterBannerLoadFail(engine::ModuleBuilder& module);
@@ -79,6 +120,51 @@ void RegisterToastController(engine::ModuleBuilder& module);
 
 void RegisterTypes(engine::TypeRegistry& registry) {
     auto module = registry.Module("template");
+    // State machine.
+    RegisterIState(module);
+    // Template signals.
+    RegisterIHaveStepId(module);
+    RegisterTutorialCompletionSignal(module);
+    RegisterFTUEButtonClickSignal(module);
+    RegisterFTUEDoActionSignal(module);
+    RegisterFTUETriggerSignal(module);
+    RegisterFTUEShowTooltipSignal(module);
+    RegisterOnNotEnoughCurrencySignal(module);
+    RegisterOnUpdateCurrencySignal(module);
+    RegisterOnFinishCurrencyAnimationSignal(module);
+    RegisterLevelStartedSignal(module);
+    RegisterLevelEndedSignal(module);
+    RegisterLevelSkippedSignal(module);
+    RegisterOnRemoveAdsSucceedSignal(module);
+    RegisterQentroOnUpdateBannerStateSignal(module);
+    RegisterQentroOnUpdateCollapMrecStateSignal(module);
+    RegisterOnStateEnterSignal(module);
+    RegisterOnStateExitSignal(module);
+    RegisterChangeLevelCreativeSignal(module);
+    // Template tables (the miscellaneous-parameter table is the data tables' own).
+    RegisterQentroLevelBlueprint(module);
+    RegisterQentroLevelRecord(module);
+    RegisterQentroItemBlueprint(module);
+    RegisterQentroItemRecord(module);
+    RegisterQentroShopBlueprint(module);
+    RegisterQentroShopRecord(module);
+    RegisterQentroCurrencyBlueprint(module);
+    RegisterQentroCurrencyRecord(module);
+    RegisterQentroCategoryItemBlueprint(module);
+    RegisterQentroCategoryItemRecord(module);
+    RegisterQentroDailyRewardBlueprint(module);
+    RegisterQentroDailyRewardRecord(module);
+    RegisterQentroRewardRecord(module);
+    RegisterQentroFTUEBlueprint(module);
+    RegisterQentroFTUERecord(module);
+    RegisterRequireCondition(module);
+    RegisterQentroNotificationBlueprint(module);
+    RegisterQentroNotificationRecord(module);
+    RegisterQentroNotificationDataBlueprint(module);
+    RegisterQentroNotificationDataRecord(module);
+    // Feature configuration.
+    RegisterQentroFeatureConfig(module);
+    RegisterGameFeaturesSetting(module);
     // Analytics event catalogue.
     CommonEvents::RegisterBannerLoad(module);
     CommonEvents::RegisterBannerLoadFail(module);
