@@ -25,10 +25,13 @@
 #include "datatables/conversion/CsvHelper.h"
 #include "screens/manager/SceneDirector.h"
 #include "screens/widgets/CameraStacker.h"
+#include "services/ads/AdPlacement.h"
 
 namespace testkit {
 
 void GlobalsGuard::ResetAll() {
+    services::AdPlacement::ResetForTests();
+
     screens::CameraStacker::ResetShared();
     screens::SceneDirector::CurrentSceneName.clear();
 
