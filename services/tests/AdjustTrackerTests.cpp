@@ -181,11 +181,14 @@ TEST_F(AdjustTrackerTest, TheAttributionFromTheSdksThreadReachesEveryTrackerOnTh
                        {"Creative", "Creative D"}, {"ClickLabel", "Label E"}, {"TrackerToken", "trk123"},
                        {"TrackerName", "Tracker F"}};
     const auto adjustEvents = Calls("adjust", "TrackEvent");
-    ASSERT_EQ(adjustEvents.size(), 2u); // game_launched, then the attribution
+    // game_launched, the attribution, then the first session's start (its controller's first frame).
+    ASSERT_EQ(adjustEvents.size(), 3u);
+    EXPECT_EQ(adjustEvents[0].at("token"), "game_launched");
     EXPECT_EQ(adjustEvents[1].at("token"), "AttributionChanged");
     EXPECT_EQ(ParamsOf(adjustEvents[1]), values);
+    EXPECT_EQ(adjustEvents[2].at("token"), "session_started");
     const auto firebaseEvents = Calls("firebase", "LogEvent");
-    ASSERT_EQ(firebaseEvents.size(), 2u);
+    ASSERT_EQ(firebaseEvents.size(), 3u);
     EXPECT_EQ(firebaseEvents[1].at("name"), "AttributionChanged");
     EXPECT_EQ(ParamsOf(firebaseEvents[1]), values);
     Pairs properties;
@@ -212,7 +215,7 @@ TEST_F(AdjustTrackerTest, TheAttributionFromTheSdksThreadReachesEveryTrackerOnTh
     ASSERT_TRUE(runtime.RunUntil([&] { return runtime.Log().Contains("Attribution data is null."); }));
     runtime.StepFrames(2);
     EXPECT_EQ(onMainThread.size(), 1u);
-    EXPECT_EQ(Calls("adjust", "TrackEvent").size(), 2u);
+    EXPECT_EQ(Calls("adjust", "TrackEvent").size(), 3u);
 }
 
 } // namespace

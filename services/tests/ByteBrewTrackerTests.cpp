@@ -79,7 +79,8 @@ TEST_F(ByteBrewTrackerTest, ChangedPropertiesOfTheFourAttributeTypesBecomeAttrib
     properties.SetInstallAge(3);
     properties.SetInstallTimestamp(1.7e12);
     properties.SetDeviceModel("Pixel");
-    properties.SetGameIsTestflight(false);
+    // Start set it false already: true is a change.
+    properties.SetGameIsTestflight(true);
     properties.Set("coins_total", std::int64_t{5});
     properties.Set("volume", 0.25f);
     analytics->Track(std::make_shared<Heartbeat>());
@@ -89,7 +90,7 @@ TEST_F(ByteBrewTrackerTest, ChangedPropertiesOfTheFourAttributeTypesBecomeAttrib
         attributes.push_back(boost::json::serialize(record.at("key")) + "=" + boost::json::serialize(record.at("value")));
     }
     EXPECT_EQ(attributes, (std::vector<std::string>{R"("install_age"=3)", R"("install_timestamp"=1.7E12)",
-                                                    R"("device_model"="Pixel")", R"("game_is_testflight"=false)",
+                                                    R"("device_model"="Pixel")", R"("game_is_testflight"=true)",
                                                     R"("user_id"="player-1")"}));
 }
 
