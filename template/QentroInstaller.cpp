@@ -11,13 +11,27 @@
 #include "engine/scene/Transform.h"
 #include "foundation/di/ContainerExtensions.h"
 #include "foundation/extensions/ReflectionExtensions.h"
+#include "foundation/log/ILogService.h"
+#include "foundation/signals/SignalBus.h"
+#include "platform/analytics/IByteBrewSdk.h"
+#include "platform/analytics/IFirebaseAnalytics.h"
+#include "platform/attribution/IAdjustSdk.h"
+#include "services/ads/config/ThirdPartiesConfig.h"
+#include "services/analytics/AnalyticConfig.h"
+#include "services/remoteconfig/IRemoteConfig.h"
 #include "services/analytics/AnalyticServiceInstaller.h"
+#include "services/analytics/trackers/AdjustTracker.h"
+#include "services/analytics/trackers/ByteBrewTracker.h"
+#include "services/analytics/trackers/FirebaseAnalyticTracker.h"
 #include "services/remoteconfig/RemoteConfigInstaller.h"
 #include "services/remoteconfig/RemoteConfigSetting.h"
 #include "template/analytics/IAnalyticEventFactory.h"
+#include "template/config/GameFeaturesSetting.h"
+#include "template/config/QentroFeatureConfig.h"
 #include "template/connectivity/InternetService.h"
 #include "template/deeplinks/DeepLinkServiceInstaller.h"
 #include "template/permissions/PermissionServiceInstaller.h"
+#include "template/signals/QentroSignalInstaller.h"
 #include "template/smallservices/QentroSoundServices.h"
 #include "template/smallservices/QentroVFXSpawnService.h"
 #include "template/smallservices/StoreRating.h"
@@ -35,16 +49,50 @@ void RegisterQentroThirdPartyServices(engine::di::ContainerBuilder& builder) {
     services::AnalyticServiceInstaller::RegisterAnalyticService(builder);
     // 3.
     services::RemoteConfigInstaller::RegisterRemoteConfig(builder);
-    // 4. The settings assets (ThirdPartiesConfig and GameFeaturesSetting: not built yet). Loading the
-    // remote-config asset seeds its ad keys.
+    // 4. The settings assets. Loading the remote-config asset seeds its ad keys.
+    foundation::ContainerExtensions::RegisterResource<services::ThirdPartiesConfig>(
+        builder, services::ThirdPartiesConfig::ResourcePath, Lifetime::Singleton)
+        .AsSelf();
     builder.Register<services::RemoteConfigSetting>([] { return services::RemoteConfigSetting::Load(); },
                                                      Lifetime::Singleton)
+        .AsSelf();
+    foundation::ContainerExtensions::RegisterResource<GameFeaturesSetting>(builder, GameFeaturesSetting::ResourcePath,
+                                                                           Lifetime::Singleton)
         .AsSelf();
     // 5. The one analytics-event factory of the program.
     builder.Register(foundation::ReflectionExtensions::GetSingleDerivedType(engine::TypeKey::Of<IAnalyticEventFactory>()),
                      Lifetime::Singleton)
         .AsImplementedInterfaces();
-    // 6. The Firebase, ByteBrew and Adjust trackers: not built yet.
+    // 6. The trackers, each with its customisation, taken when it is built: the factory's for
+    // Firebase and ByteBrew; for Adjust the game's token table when it registered one.
+    builder.Register<services::FirebaseAnalyticTracker>(
+        [](engine::di::IObjectResolver& resolver) {
+            return std::make_shared<services::FirebaseAnalyticTracker>(
+                resolver.Resolve<foundation::SignalBus>(), resolver.Resolve<services::AnalyticConfig>(),
+                resolver.Resolve<IAnalyticEventFactory>()->FireBaseAnalyticsEventCustomizationConfig(),
+                resolver.Resolve<platform::IFirebaseAnalytics>());
+        },
+        Lifetime::Singleton)
+        .AsImplementedInterfaces();
+    builder.Register<services::ByteBrewTracker>(
+        [](engine::di::IObjectResolver& resolver) {
+            return std::make_shared<services::ByteBrewTracker>(
+                resolver.Resolve<foundation::SignalBus>(), resolver.Resolve<services::AnalyticConfig>(),
+                resolver.Resolve<IAnalyticEventFactory>()->ByteBrewAnalyticsEventCustomizationConfig(),
+                resolver.Resolve<platform::IByteBrewSdk>());
+        },
+        Lifetime::Singleton)
+        .AsImplementedInterfaces();
+    builder.Register<services::AdjustTracker>(
+        [](engine::di::IObjectResolver& resolver) {
+            std::shared_ptr<services::AnalyticsEventCustomizationConfig> tokens;
+            if (!resolver.TryResolve(tokens)) tokens = std::make_shared<services::AnalyticsEventCustomizationConfig>();
+            return std::make_shared<services::AdjustTracker>(
+                resolver.Resolve<foundation::ILogService>(), resolver.Resolve<foundation::SignalBus>(),
+                resolver.Resolve<services::AnalyticConfig>(), std::move(tokens), resolver.Resolve<platform::IAdjustSdk>());
+        },
+        Lifetime::Singleton)
+        .AsImplementedInterfaces();
 }
 
 } // namespace QentroThirdPartyInstaller
@@ -77,7 +125,8 @@ void RegisterToast(engine::di::ContainerBuilder& builder, engine::Transform* roo
 void RegisterQentroServices(engine::di::ContainerBuilder& builder, engine::Transform* rootTransform,
                             const std::string& toastTemplate) {
     using engine::di::Lifetime;
-    // 1. QentroFeatureConfig: not built yet.
+    // 1.
+    foundation::ContainerExtensions::AsInterfacesAndSelf(builder.Register<QentroFeatureConfig>(Lifetime::Singleton));
     // 2.
     builder.Register<QentroSoundServices>(Lifetime::Singleton).AsSelf();
     // 3.
@@ -115,7 +164,9 @@ void RegisterQentro(engine::di::ContainerBuilder& builder, engine::Transform* ro
     PermissionServiceInstaller::RegisterPermissionService(builder);
     // 13.
     DeepLinkServiceInstaller::RegisterDeepLinkService(builder);
-    // 14. QentroSignalInstaller.DeclareQentroSignals; 15. the cheat view hook; 16. LockInputService;
+    // 14.
+    QentroSignalInstaller::DeclareQentroSignals(builder);
+    // 15. The cheat view hook; 16. LockInputService;
     // 17. the collapsible MREC: not built yet.
 }
 

@@ -22,7 +22,7 @@ protected:
         root = engine::SceneObject::Create("ProjectLifetimeScope");
         engine::di::ContainerBuilder builder;
         foundation::CorvaleInstaller::RegisterCorvale(builder, root->GetTransform(), upperLayers);
-        QentroServicesInstaller::RegisterQentroServices(builder, root->GetTransform(), "UIToast");
+        QentroInstaller::RegisterQentro(builder, root->GetTransform(), "UIToast");
         platform::LocalDeviceInstaller::RegisterLocalDevice(builder, runtime.GetRuntime(),
                                                             std::make_shared<platform::SdkJournal>());
         project = builder.Build();
