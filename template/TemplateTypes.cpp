@@ -13,6 +13,25 @@ void RegisterQentroAdsData(engine::ModuleBuilder& module);
 void RegisterQentroCommonData(engine::ModuleBuilder& module);
 void RegisterQentroGameSessionData(engine::ModuleBuilder& module);
 void RegisterUserDataManager(engine::ModuleBuilder& module);
+void RegisterIState(engine::ModuleBuilder& module);
+void RegisterIHaveStepId(engine::ModuleBuilder& module);
+void RegisterTutorialCompletionSignal(engine::ModuleBuilder& module);
+void RegisterFTUEButtonClickSignal(engine::ModuleBuilder& module);
+void RegisterFTUEDoActionSignal(engine::ModuleBuilder& module);
+void RegisterFTUETriggerSignal(engine::ModuleBuilder& module);
+void RegisterFTUEShowTooltipSignal(engine::ModuleBuilder& module);
+void RegisterOnNotEnoughCurrencySignal(engine::ModuleBuilder& module);
+void RegisterOnUpdateCurrencySignal(engine::ModuleBuilder& module);
+void RegisterOnFinishCurrencyAnimationSignal(engine::ModuleBuilder& module);
+void RegisterLevelStartedSignal(engine::ModuleBuilder& module);
+void RegisterLevelEndedSignal(engine::ModuleBuilder& module);
+void RegisterLevelSkippedSignal(engine::ModuleBuilder& module);
+void RegisterOnRemoveAdsSucceedSignal(engine::ModuleBuilder& module);
+void RegisterQentroOnUpdateBannerStateSignal(engine::ModuleBuilder& module);
+void RegisterQentroOnUpdateCollapMrecStateSignal(engine::ModuleBuilder& module);
+void RegisterOnStateEnterSignal(engine::ModuleBuilder& module);
+void RegisterOnStateExitSignal(engine::ModuleBuilder& module);
+void RegisterChangeLevelCreativeSignal(engine::ModuleBuilder& module);
 void RegisterQentroGameSessionDataController(engine::ModuleBuilder& module);
 void RegisterQentroSettingDataController(engine::ModuleBuilder& module);
 void RegisterQentroAdsController(engine::ModuleBuilder& module);
@@ -27,8 +46,30 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterQentroAdsData(module);
     RegisterQentroCommonData(module);
     RegisterQentroGameSessionData(module);
-    // The user-data manager and the data controllers.
+    // The user-data manager.
     RegisterUserDataManager(module);
+    // State machine.
+    RegisterIState(module);
+    // Template signals.
+    RegisterIHaveStepId(module);
+    RegisterTutorialCompletionSignal(module);
+    RegisterFTUEButtonClickSignal(module);
+    RegisterFTUEDoActionSignal(module);
+    RegisterFTUETriggerSignal(module);
+    RegisterFTUEShowTooltipSignal(module);
+    RegisterOnNotEnoughCurrencySignal(module);
+    RegisterOnUpdateCurrencySignal(module);
+    RegisterOnFinishCurrencyAnimationSignal(module);
+    RegisterLevelStartedSignal(module);
+    RegisterLevelEndedSignal(module);
+    RegisterLevelSkippedSignal(module);
+    RegisterOnRemoveAdsSucceedSignal(module);
+    RegisterQentroOnUpdateBannerStateSignal(module);
+    RegisterQentroOnUpdateCollapMrecStateSignal(module);
+    RegisterOnStateEnterSignal(module);
+    RegisterOnStateExitSignal(module);
+    RegisterChangeLevelCreativeSignal(module);
+    // The other data controllers.
     RegisterQentroGameSessionDataController(module);
     RegisterQentroSettingDataController(module);
     RegisterQentroAdsController(module);
