@@ -8,11 +8,17 @@ namespace game_template {
 
 void RegisterIQentroLocalData(engine::ModuleBuilder& module);
 void RegisterIQentroControllerData(engine::ModuleBuilder& module);
+void RegisterQentroUserLevelData(engine::ModuleBuilder& module);
+void RegisterQentroInventoryData(engine::ModuleBuilder& module);
+void RegisterQentroFTUEData(engine::ModuleBuilder& module);
 void RegisterQentroUserSettingData(engine::ModuleBuilder& module);
 void RegisterQentroAdsData(engine::ModuleBuilder& module);
 void RegisterQentroCommonData(engine::ModuleBuilder& module);
 void RegisterQentroGameSessionData(engine::ModuleBuilder& module);
+void RegisterQentroDailyRewardData(engine::ModuleBuilder& module);
 void RegisterUserDataManager(engine::ModuleBuilder& module);
+void RegisterQentroLevelDataController(engine::ModuleBuilder& module);
+void RegisterQentroInventoryDataController(engine::ModuleBuilder& module);
 void RegisterIState(engine::ModuleBuilder& module);
 void RegisterIHaveStepId(engine::ModuleBuilder& module);
 void RegisterTutorialCompletionSignal(engine::ModuleBuilder& module);
@@ -52,6 +58,8 @@ void RegisterQentroNotificationBlueprint(engine::ModuleBuilder& module);
 void RegisterQentroNotificationRecord(engine::ModuleBuilder& module);
 void RegisterQentroNotificationDataBlueprint(engine::ModuleBuilder& module);
 void RegisterQentroNotificationDataRecord(engine::ModuleBuilder& module);
+void RegisterQentroDailyRewardController(engine::ModuleBuilder& module);
+void RegisterQentroFTUEDataController(engine::ModuleBuilder& module);
 void RegisterQentroGameSessionDataController(engine::ModuleBuilder& module);
 void RegisterQentroSettingDataController(engine::ModuleBuilder& module);
 void RegisterQentroAdsController(engine::ModuleBuilder& module);
@@ -62,12 +70,18 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     // The player profile: its contracts, then its records in the order they are loaded and saved.
     RegisterIQentroLocalData(module);
     RegisterIQentroControllerData(module);
+    RegisterQentroUserLevelData(module);
+    RegisterQentroInventoryData(module);
+    RegisterQentroFTUEData(module);
     RegisterQentroUserSettingData(module);
     RegisterQentroAdsData(module);
     RegisterQentroCommonData(module);
     RegisterQentroGameSessionData(module);
-    // The user-data manager.
+    RegisterQentroDailyRewardData(module);
+    // The user-data manager, the level and the inventory controllers.
     RegisterUserDataManager(module);
+    RegisterQentroLevelDataController(module);
+    RegisterQentroInventoryDataController(module);
     // State machine.
     RegisterIState(module);
     // Template signals.
@@ -110,7 +124,9 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterQentroNotificationRecord(module);
     RegisterQentroNotificationDataBlueprint(module);
     RegisterQentroNotificationDataRecord(module);
-    // The other data controllers.
+    // The daily reward and the other data controllers.
+    RegisterQentroDailyRewardController(module);
+    RegisterQentroFTUEDataController(module);
     RegisterQentroGameSessionDataController(module);
     RegisterQentroSettingDataController(module);
     RegisterQentroAdsController(module);

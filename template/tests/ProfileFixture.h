@@ -1,9 +1,11 @@
 #pragma once
 
+#include "datatables/flow/BlueprintReaderManager.h"
 #include "engine/tasks/Task.h"
 #include "foundation/userdata/IHandleUserDataServices.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
+#include "template/signals/QentroSignalInstaller.h"
 #include "template/userdata/QentroLocalDataInstaller.h"
 #include "template/userdata/UserDataManager.h"
 #include "testkit/ProjectScopeFixture.h"
@@ -25,21 +27,37 @@ protected:
         platform::PreferenceStore::ResetDefault();
     }
 
-    // Builds the project with the template's data and controllers and loads the profile.
-    void Start() {
+    // Builds the project with the template's signals, data and controllers, then loads the
+    // tables from content/ and the profile, in the order asked (the loading screen starts both).
+    enum class Order { TablesFirst, ProfileFirst };
+    void Start(Order order = Order::TablesFirst) {
+        Build();
+        if (order == Order::TablesFirst) LoadTables();
+        LoadProfile();
+        if (order == Order::ProfileFirst) LoadTables();
+    }
+    void Build() {
         project = BuildProject([this](engine::di::ContainerBuilder& builder) {
+            QentroSignalInstaller::DeclareQentroSignals(builder);
             QentroLocalDataInstaller::RegisterQentroLocalData(builder);
             Configure(builder);
         });
+    }
+    void LoadTables() {
+        auto load = project->Resolve<datatables::BlueprintReaderManager>()->LoadBlueprint();
+        ASSERT_TRUE(runtime.RunUntil([&] { return load.IsCompleted(); }));
+        load.GetResult();
+    }
+    void LoadProfile() {
         auto load = project->Resolve<UserDataManager>()->LoadUserData();
         ASSERT_TRUE(runtime.RunUntil([&] { return load.IsCompleted(); }));
         load.GetResult();
     }
     // Ends the run without saving (a closed app whose last save was the last one), then starts again.
-    void Restart() {
+    void Restart(Order order = Order::TablesFirst) {
         project.reset();
         platform::PreferenceStore::ResetDefault();
-        Start();
+        Start(order);
     }
     // What the project adds to the template's registrations (signals, tables).
     virtual void Configure(engine::di::ContainerBuilder&) {}
