@@ -58,6 +58,8 @@ void RegisterQentroNotificationBlueprint(engine::ModuleBuilder& module);
 void RegisterQentroNotificationRecord(engine::ModuleBuilder& module);
 void RegisterQentroNotificationDataBlueprint(engine::ModuleBuilder& module);
 void RegisterQentroNotificationDataRecord(engine::ModuleBuilder& module);
+void RegisterQentroFeatureConfig(engine::ModuleBuilder& module);
+void RegisterGameFeaturesSetting(engine::ModuleBuilder& module);
 void RegisterQentroDailyRewardController(engine::ModuleBuilder& module);
 void RegisterQentroFTUEDataController(engine::ModuleBuilder& module);
 void RegisterQentroGameSessionDataController(engine::ModuleBuilder& module);
@@ -124,6 +126,9 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterQentroNotificationRecord(module);
     RegisterQentroNotificationDataBlueprint(module);
     RegisterQentroNotificationDataRecord(module);
+    // Feature configuration.
+    RegisterQentroFeatureConfig(module);
+    RegisterGameFeaturesSetting(module);
     // The daily reward and the other data controllers.
     RegisterQentroDailyRewardController(module);
     RegisterQentroFTUEDataController(module);

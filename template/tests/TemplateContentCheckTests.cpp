@@ -1,6 +1,11 @@
 // The template's tables shipped under content/ read without a logged fault through the real
 // pipeline, and what their rows name exists: the content check of the tables.
 #include "datatables/flow/QentroMiscParamBlueprint.h"
+#include "engine/assets/Resources.h"
+#include "engine/json/JsonRead.h"
+#include "engine/types/Describe.h"
+#include "services/remoteconfig/RemoteConfigSetting.h"
+#include "template/config/GameFeaturesSetting.h"
 #include "template/tables/QentroCategoryItemBlueprint.h"
 #include "template/tables/QentroCurrencyBlueprint.h"
 #include "template/tables/QentroDailyRewardBlueprint.h"
@@ -17,6 +22,8 @@
 
 #include <map>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 namespace game_template {
 namespace {
@@ -98,6 +105,54 @@ TEST_F(TemplateContentCheckTests, WhatTheRowsNameExists) {
         for (const auto& [currency, amount] : step.BonusOnStart) EXPECT_TRUE(currencies.ContainsKey(currency)) << id;
         EXPECT_NO_THROW(step.GetRequireCondition()) << id;
     }
+}
+
+template <class T>
+struct IsList : std::false_type {};
+template <class T>
+struct IsList<std::vector<T>> : std::true_type {};
+
+// The reader ignores members it does not know, so a misspelt one would silently keep its default:
+// every member the asset names must be a described field, at any depth.
+template <class T>
+void CollectUnknownMembers(const boost::json::value& json, const std::string& path, std::vector<std::string>& unknown) {
+    if constexpr (IsList<T>::value) {
+        if (!json.is_array()) return;
+        for (std::size_t i = 0; i < json.get_array().size(); ++i) {
+            CollectUnknownMembers<typename T::value_type>(json.get_array()[i], path + "[" + std::to_string(i) + "]", unknown);
+        }
+    } else if constexpr (engine::IsDescribedClass<T>) {
+        if (!json.is_object()) return;
+        for (const auto& [key, value] : json.get_object()) {
+            bool known = false;
+            engine::ForEachMember<T>([&](auto descriptor) {
+                if (key != decltype(descriptor)::name) return;
+                known = true;
+                CollectUnknownMembers<engine::FieldType<decltype(descriptor)>>(value, path + "." + std::string(key), unknown);
+            });
+            if (!known) unknown.push_back(path + "." + std::string(key));
+        }
+    }
+}
+
+template <class T>
+void ExpectOnlyKnownMembers(const char* resourcePath) {
+    SCOPED_TRACE(resourcePath);
+    const auto text = engine::Resources::LoadText(resourcePath);
+    ASSERT_TRUE(text.has_value());
+    std::vector<std::string> unknown;
+    CollectUnknownMembers<T>(engine::json::Parse(*text), "$", unknown);
+    EXPECT_THAT(unknown, ::testing::IsEmpty());
+}
+
+TEST_F(TemplateContentCheckTests, TheSettingsAssetsNameOnlyKnownMembersAndRead) {
+    ExpectOnlyKnownMembers<GameFeaturesSetting>(GameFeaturesSetting::ResourcePath);
+    ExpectOnlyKnownMembers<services::RemoteConfigSetting>(services::RemoteConfigSetting::ResourcePath);
+    const auto features = GameFeaturesSetting::Load();
+    // The reminder of the daily reward is a notification the table knows.
+    LoadTables();
+    EXPECT_TRUE(Table<QentroNotificationBlueprint>().ContainsKey(features->DailyRewardConfig().notificationId));
+    EXPECT_NO_THROW(services::RemoteConfigSetting::Load());
 }
 
 } // namespace
