@@ -94,5 +94,24 @@ TEST_F(ProfileRecordTests, TheSessionCountRisesOncePerLoadAndTheSignalFiresOnceA
     EXPECT_EQ(openTimeSeen, 1) << "the session controller subscribed first";
 }
 
+TEST_F(ProfileRecordTests, AClassTheContainerCannotMakeEndsTheLoadWithItsErrorAndNoSignal) {
+    // The manager alone: no record or controller is registered.
+    project = BuildProject([](engine::di::ContainerBuilder& builder) {
+        builder.Register<UserDataManager>(engine::di::Lifetime::Singleton).AsSelf();
+    });
+    int signals = 0;
+    auto subscription = project->Resolve<foundation::SignalBus>()->SubscribeScoped<foundation::UserDataLoadedSignal>(
+        foundation::SignalBus::Action([&] { ++signals; }));
+    auto load = project->Resolve<UserDataManager>()->LoadUserData();
+    ASSERT_TRUE(runtime.RunUntil([&] { return load.IsCompleted(); }));
+    try {
+        load.GetResult();
+        FAIL() << "the load succeeded";
+    } catch (const engine::Exception& e) {
+        EXPECT_NE(std::string(e.what()).find("No registration"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(signals, 0);
+}
+
 } // namespace
 } // namespace game_template
