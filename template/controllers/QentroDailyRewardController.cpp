@@ -1,6 +1,5 @@
 #include "template/controllers/QentroDailyRewardController.h"
 
-#include "engine/core/Exceptions.h"
 #include "engine/di/InjectableRegistry.h"
 #include "engine/types/RegisterType.h"
 #include "foundation/log/ILogService.h"
@@ -56,16 +55,11 @@ void QentroDailyRewardController::ClaimAllAvailableReward(const DayToView& dayTo
         const QentroDailyRewardRecord& row = dailyRewardBlueprint->GetDataById(day);
         const engine::Ref<engine::RectTransform>* view = dayToView.Find(day);
         for (const auto& [rewardId, reward] : row.Reward) {
-            // Applied at once; only the flying icons run on. A failure is logged, never lost.
-            try {
-                inventoryDataController
-                    ->AddGenericReward(reward.RewardId, reward.RewardValue, view != nullptr ? *view : nullptr,
-                                       claimSoundKey)
-                    .Forget();
-            } catch (const std::exception& e) {
-                logService->Error("Daily reward: day " + std::to_string(day) + " could not pay " + reward.RewardId +
-                                  ": " + engine::DescribeException(e));
-            }
+            // Applied at once; only the flying icons run on. A failure ends the forgotten task,
+            // which writes it to the log, and the day's other rewards are still paid.
+            inventoryDataController
+                ->AddGenericReward(reward.RewardId, reward.RewardValue, view != nullptr ? *view : nullptr, claimSoundKey)
+                .Forget();
         }
         statuses[index] = RewardStatus::Claimed;
     }

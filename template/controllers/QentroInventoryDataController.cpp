@@ -183,7 +183,10 @@ engine::Task<void> QentroInventoryDataController::AddGenericReward(std::string r
         auto change = AddCurrency(rewardValue, rewardKey, startPosCurrency, claimSoundKey);
         co_await change;
     } else if (itemBlueprint->ContainsKey(rewardKey)) {
-        inventoryData->IDToItemData.At(rewardKey)->CurrentStatus = QentroItemData::Status::Owned;
+        const std::shared_ptr<QentroItemData>& record = inventoryData->IDToItemData.At(rewardKey);
+        // A stored null is no record either.
+        if (record == nullptr) throw engine::KeyNotFoundException("The item " + rewardKey + " has no record.");
+        record->CurrentStatus = QentroItemData::Status::Owned;
     } else {
         throw engine::NotSupportedException("Need to implemented!!!");
     }

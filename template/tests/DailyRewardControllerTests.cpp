@@ -104,5 +104,31 @@ TEST_F(DailyRewardControllerTests, TheCycleAndTheFirstOpeningSurviveARestart) {
     EXPECT_EQ(Get<QentroDailyRewardController>()->GetCurrentDayIndex(), 0) << "day 2 is still Locked";
 }
 
+constexpr const char* kDailyHeader = "Day,PackImage,RewardId,RewardValue,RewardImage,Position,Size,SpoilReward,ShowValue\n";
+
+TEST_F(DailyRewardControllerTests, AnEmptyTableLogsAndHasNoCycle) {
+    ReplaceTable("QentroDailyReward", kDailyHeader);
+    Start();
+    Check();
+    EXPECT_TRUE(Statuses().empty());
+    EXPECT_FALSE(Get<QentroDailyRewardController>()->CanClaimReward());
+    EXPECT_EQ(runtime.Log().Count(engine::LogSeverity::Warning, "the daily-reward table has no rows"), 1u);
+}
+
+TEST_F(DailyRewardControllerTests, AFailedRewardIsLoggedAndTheDayIsClaimedOnceItsOtherRewardsArePaid) {
+    ReplaceTable("QentroDailyReward", std::string(kDailyHeader) +
+                                          "1,,Gem,5,,,,false,true\n"
+                                          ",,Coin,70,,,,false,true\n"
+                                          "2,,Coin,10,,,,false,true\n");
+    Start();
+    At(0h);
+    Check();
+    const int coins = Coins();
+    Claim();
+    EXPECT_EQ(Coins(), coins + 70);
+    EXPECT_EQ(Get<QentroDailyRewardController>()->GetDateRewardStatus(1), S::Claimed);
+    EXPECT_EQ(runtime.Log().Count("Need to implemented!!!"), 1u);
+}
+
 } // namespace
 } // namespace game_template

@@ -1,11 +1,8 @@
-#include "engine/assets/Resources.h"
 #include "template/controllers/QentroFTUEDataController.h"
 #include "template/controllers/QentroInventoryDataController.h"
 #include "template/data/QentroFTUEData.h"
 #include "template/tests/ProfileFixture.h"
-#include "testkit/TempDirectory.h"
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,19 +14,14 @@ namespace {
 class FTUEDataControllerTests : public testing::ProfileFixture {
 protected:
     FTUEDataControllerTests() {
-        std::filesystem::copy(engine::Resources::Root(), content.Path() / "Resources",
-                              std::filesystem::copy_options::recursive);
-        content.Write("Resources/BlueprintData/QentroFTUE.csv",
-                      "Id,EnableTrigger,NextStepId,PreviousSteps,ScreenLocation,RequireTriggerComplete,"
-                      "RequireCondition,HighLightPath,ButtonCanClick,Radius,HandAnchor,HandRotation,HandSizeDelta,"
-                      "BonusOnStart,TooltipText,TooltipDuration,HideOnComplete\n"
-                      "s1,false,,s3,,,[],,false,0,,0|0|0,0|0,,,0,false\n"
-                      "s2,false,,s1,,,[],,false,0,,0|0|0,0|0,\"Gem:5,Coin:40\",,0,false\n"
-                      "s3,false,,\"s2,s1\",,,[],,false,0,,0|0|0,0|0,Coin:100,,0,false\n");
-        engine::Resources::SetRoot(content.Path() / "Resources");
+        ReplaceTable("QentroFTUE",
+                     "Id,EnableTrigger,NextStepId,PreviousSteps,ScreenLocation,RequireTriggerComplete,"
+                     "RequireCondition,HighLightPath,ButtonCanClick,Radius,HandAnchor,HandRotation,HandSizeDelta,"
+                     "BonusOnStart,TooltipText,TooltipDuration,HideOnComplete\n"
+                     "s1,false,,s3,,,[],,false,0,,0|0|0,0|0,,,0,false\n"
+                     "s2,false,,s1,,,[],,false,0,,0|0|0,0|0,\"Gem:5,Coin:40\",,0,false\n"
+                     "s3,false,,\"s2,s1\",,,[],,false,0,,0|0|0,0|0,Coin:100,,0,false\n");
     }
-
-    testkit::TempDirectory content;
 };
 
 TEST_F(FTUEDataControllerTests, CompletingAStepCompletesItsPreviousStepsDepthFirstAndACycleEnds) {

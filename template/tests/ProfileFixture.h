@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datatables/flow/BlueprintReaderManager.h"
+#include "engine/assets/Resources.h"
 #include "engine/tasks/Task.h"
 #include "foundation/userdata/IHandleUserDataServices.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -9,11 +10,15 @@
 #include "template/userdata/QentroLocalDataInstaller.h"
 #include "template/userdata/UserDataManager.h"
 #include "testkit/ProjectScopeFixture.h"
+#include "testkit/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace game_template::testing {
 
@@ -77,7 +82,21 @@ protected:
         return store->GetString(key, "");
     }
 
+    // The shipped content with one table's CSV replaced ("QentroFTUE"), for this test only.
+    void ReplaceTable(const std::string& table, std::string_view csv) {
+        if (!contentCopy) {
+            contentCopy.emplace();
+            std::filesystem::copy(engine::Resources::Root(), contentCopy->Path() / "Resources",
+                                  std::filesystem::copy_options::recursive);
+            engine::Resources::SetRoot(contentCopy->Path() / "Resources");
+        }
+        contentCopy->Write("Resources/BlueprintData/" + table + ".csv", csv);
+    }
+
     std::shared_ptr<engine::di::LifetimeScope> project;
+
+private:
+    std::optional<testkit::TempDirectory> contentCopy;
 };
 
 } // namespace game_template::testing
