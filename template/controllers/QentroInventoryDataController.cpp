@@ -59,10 +59,11 @@ int QentroInventoryDataController::GetCurrencyValue(const std::string& id) { ret
 
 engine::Task<bool> QentroInventoryDataController::AddCurrency(int addingValue, std::string id,
                                                               engine::Ref<engine::RectTransform> startAnimationRect,
-                                                              std::string claimSoundKey, std::string flyCompleteSoundKey,
-                                                              int minAnimAmount, int maxAnimAmount, float timeAnimAnim,
-                                                              float flyPunchPositionAnimFactor,
-                                                              std::function<void()> onCompleteEachItem) {
+                                                              std::string /*claimSoundKey*/,
+                                                              std::string /*flyCompleteSoundKey*/, int /*minAnimAmount*/,
+                                                              int /*maxAnimAmount*/, float /*timeAnimAnim*/,
+                                                              float /*flyPunchPositionAnimFactor*/,
+                                                              std::function<void()> /*onCompleteEachItem*/) {
     const std::shared_ptr<QentroCurrencyData> record = GetCurrencyData(id);
     const std::int64_t current = record->Value;
     // In 64 bits: a gain on a large balance must not wrap round into a refusal or a negative balance.
@@ -80,16 +81,9 @@ engine::Task<bool> QentroInventoryDataController::AddCurrency(int addingValue, s
         signalBus->Fire(OnFinishCurrencyAnimationSignal(id, amount, finalValue));
         co_return true;
     }
-    // The flying icons need the on-screen currency counters and the flying-animation controller,
-    // which are not part of this layer yet: with no counter showing the currency, the change is
-    // done and no finish signal follows.
-    (void)claimSoundKey;
-    (void)flyCompleteSoundKey;
-    (void)minAnimAmount;
-    (void)maxAnimAmount;
-    (void)timeAnimAnim;
-    (void)flyPunchPositionAnimFactor;
-    (void)onCompleteEachItem;
+    // The flying icons (and their sounds) go to the first active currency counter showing the
+    // currency; counters and the flying-animation controller are not built yet, so no counter is
+    // found: the change is done and no finish signal follows.
     co_return true;
 }
 

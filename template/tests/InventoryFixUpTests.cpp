@@ -82,6 +82,25 @@ TEST_F(InventoryFixUpTests, TablesBeforeOrAfterTheProfileGiveTheSameProfile) {
     EXPECT_NE(StoredInventory(), stored);
 }
 
+TEST_F(InventoryFixUpTests, ACategoryWithoutDefaultItemsKeepsItsStaleChoice) {
+    ReplaceTable("QentroItem", "Id,Name,Description,ImageAddress,Category,IsDefaultItem\n"
+                               "hat_red,Red,,Sprites/Items/hat_red,Hat,false\n"
+                               "outfit_casual,Casual,,Sprites/Items/outfit_casual,Outfit,true\n");
+    Start();
+    auto inventory = Get<QentroInventoryDataController>();
+    inventory->UpdateCurrentSelectedItem("Hat", "hat_gone");
+    inventory->UpdateCurrentSelectedItem("Outfit", "outfit_gone");
+    SaveAll();
+    Restart();
+    auto fixed = Get<QentroInventoryDataController>();
+    EXPECT_EQ(fixed->GetCurrentItemSelected("Hat"), "hat_gone");
+    EXPECT_EQ(fixed->GetCurrentItemSelected("Outfit"), "outfit_casual");
+    std::shared_ptr<QentroItemData> hat;
+    ASSERT_TRUE(fixed->TryGetItemData("hat_red", hat));
+    EXPECT_EQ(hat->CurrentStatus, Status::Locked) << "neither default nor sold";
+    EXPECT_EQ(hat->ShopBlueprintRecord, nullptr);
+}
+
 TEST_F(InventoryFixUpTests, GenericRewardsPayCurrenciesOwnItemsAndRefuseTheRest) {
     Start();
     auto inventory = Get<QentroInventoryDataController>();
