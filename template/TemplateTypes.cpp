@@ -117,6 +117,25 @@ void RegisterQentroStoreRatingHandler(engine::ModuleBuilder& module);
 void RegisterQentroVFXSpawnService(engine::ModuleBuilder& module);
 void RegisterGameAssetUtil(engine::ModuleBuilder& module);
 void RegisterToastController(engine::ModuleBuilder& module);
+void RegisterIQentroLocalData(engine::ModuleBuilder& module);
+void RegisterIQentroControllerData(engine::ModuleBuilder& module);
+void RegisterQentroUserLevelData(engine::ModuleBuilder& module);
+void RegisterQentroInventoryData(engine::ModuleBuilder& module);
+void RegisterQentroFTUEData(engine::ModuleBuilder& module);
+void RegisterQentroUserSettingData(engine::ModuleBuilder& module);
+void RegisterQentroAdsData(engine::ModuleBuilder& module);
+void RegisterQentroCommonData(engine::ModuleBuilder& module);
+void RegisterQentroGameSessionData(engine::ModuleBuilder& module);
+void RegisterQentroDailyRewardData(engine::ModuleBuilder& module);
+void RegisterUserDataManager(engine::ModuleBuilder& module);
+void RegisterQentroLevelDataController(engine::ModuleBuilder& module);
+void RegisterQentroInventoryDataController(engine::ModuleBuilder& module);
+void RegisterQentroDailyRewardController(engine::ModuleBuilder& module);
+void RegisterQentroFTUEDataController(engine::ModuleBuilder& module);
+void RegisterQentroGameSessionDataController(engine::ModuleBuilder& module);
+void RegisterQentroSettingDataController(engine::ModuleBuilder& module);
+void RegisterQentroAdsController(engine::ModuleBuilder& module);
+void RegisterQentroCommonController(engine::ModuleBuilder& module);
 
 void RegisterTypes(engine::TypeRegistry& registry) {
     auto module = registry.Module("template");
@@ -165,6 +184,28 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     // Feature configuration.
     RegisterQentroFeatureConfig(module);
     RegisterGameFeaturesSetting(module);
+    // The player profile: its contracts, then its records in the order they are loaded and saved.
+    RegisterIQentroLocalData(module);
+    RegisterIQentroControllerData(module);
+    RegisterQentroUserLevelData(module);
+    RegisterQentroInventoryData(module);
+    RegisterQentroFTUEData(module);
+    RegisterQentroUserSettingData(module);
+    RegisterQentroAdsData(module);
+    RegisterQentroCommonData(module);
+    RegisterQentroGameSessionData(module);
+    RegisterQentroDailyRewardData(module);
+    // The user-data manager, the level and the inventory controllers.
+    RegisterUserDataManager(module);
+    RegisterQentroLevelDataController(module);
+    RegisterQentroInventoryDataController(module);
+    // The daily reward and the other data controllers.
+    RegisterQentroDailyRewardController(module);
+    RegisterQentroFTUEDataController(module);
+    RegisterQentroGameSessionDataController(module);
+    RegisterQentroSettingDataController(module);
+    RegisterQentroAdsController(module);
+    RegisterQentroCommonController(module);
     // Analytics event catalogue.
     CommonEvents::RegisterBannerLoad(module);
     CommonEvents::RegisterBannerLoadFail(module);
