@@ -36,6 +36,7 @@
 #include "template/smallservices/QentroVFXSpawnService.h"
 #include "template/smallservices/StoreRating.h"
 #include "template/toast/ToastController.h"
+#include "template/userdata/QentroLocalDataInstaller.h"
 #include "template/utilities/GameAssetUtil.h"
 
 namespace game_template {
@@ -154,7 +155,8 @@ void RegisterQentro(engine::di::ContainerBuilder& builder, engine::Transform* ro
     // 5. QentroAdsInstaller (the analytics handler and the ad facade): not built yet.
     // 6.
     QentroThirdPartyInstaller::RegisterQentroThirdPartyServices(builder);
-    // 7. QentroLocalDataInstaller: not built yet.
+    // 7.
+    QentroLocalDataInstaller::RegisterQentroLocalData(builder);
     // 8.
     QentroServicesInstaller::RegisterQentroServices(builder, rootTransform, toastTemplate);
     // 9.-10. The daily-reward view helpers and notifications: not built yet.
