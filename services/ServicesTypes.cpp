@@ -82,6 +82,21 @@ void RegisterAdSettings(engine::ModuleBuilder& module);
 void RegisterThirdPartiesConfig(engine::ModuleBuilder& module);
 void RegisterAdServicesConfig(engine::ModuleBuilder& module);
 void RegisterMiscConfig(engine::ModuleBuilder& module);
+void RegisterAppLovinAdsWrapper(engine::ModuleBuilder& module);
+void RegisterApplovinAdRevenueTracker(engine::ModuleBuilder& module);
+void RegisterAdMobAdService(engine::ModuleBuilder& module);
+void RegisterAdMobWrapper(engine::ModuleBuilder& module);
+void RegisterPreLoadEvent(engine::ModuleBuilder& module);
+void RegisterPreLoadInter(engine::ModuleBuilder& module);
+void RegisterPreLoadReward(engine::ModuleBuilder& module);
+void RegisterPreLoadAOA(engine::ModuleBuilder& module);
+void RegisterPreloadAdService(engine::ModuleBuilder& module);
+void RegisterDummyAdServiceIml(engine::ModuleBuilder& module);
+void RegisterDummyAOAAdServiceIml(engine::ModuleBuilder& module);
+void RegisterDummyCollapsibleBannerAdAdService(engine::ModuleBuilder& module);
+void RegisterINativeAdsService(engine::ModuleBuilder& module);
+void RegisterNativeAdsView(engine::ModuleBuilder& module);
+void RegisterImmersiveAdsView(engine::ModuleBuilder& module);
 void RegisterIRemoteConfig(engine::ModuleBuilder& module);
 void RegisterIInGameRemoteConfig(engine::ModuleBuilder& module);
 void RegisterRemoteConfig(engine::ModuleBuilder& module);
@@ -194,6 +209,23 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterThirdPartiesConfig(module);
     RegisterAdServicesConfig(module);
     RegisterMiscConfig(module);
+    // The ad networks and preloading.
+    RegisterAppLovinAdsWrapper(module);
+    RegisterApplovinAdRevenueTracker(module);
+    RegisterAdMobAdService(module);
+    RegisterAdMobWrapper(module);
+    RegisterPreLoadEvent(module);
+    RegisterPreLoadInter(module);
+    RegisterPreLoadReward(module);
+    RegisterPreLoadAOA(module);
+    RegisterPreloadAdService(module);
+    // Ad dummies and ad views.
+    RegisterDummyAdServiceIml(module);
+    RegisterDummyAOAAdServiceIml(module);
+    RegisterDummyCollapsibleBannerAdAdService(module);
+    RegisterINativeAdsService(module);
+    RegisterNativeAdsView(module);
+    RegisterImmersiveAdsView(module);
     // Remote configuration.
     RegisterIRemoteConfig(module);
     RegisterIInGameRemoteConfig(module);

@@ -26,7 +26,8 @@ public:
 
     bool operator==(const AdInfo&) const = default;
 
-    BOOST_DESCRIBE_CLASS(AdInfo, (), (AdPlatform, AdUnitId, AdFormat, AdSource, AdSourceUnitId, Value, Currency), (), ())
+    BOOST_DESCRIBE_CLASS(AdInfo, (), (AdPlatform, AdUnitId, AdFormat, AdSource, AdSourceUnitId, Value, Currency), (),
+                         ())
 };
 
 } // namespace services

@@ -36,5 +36,7 @@ public:
 
 template <>
 struct std::hash<services::CrossPlatformId> {
-    std::size_t operator()(const services::CrossPlatformId& id) const noexcept { return std::hash<std::string>{}(id.Id()); }
+    std::size_t operator()(const services::CrossPlatformId& id) const noexcept {
+        return std::hash<std::string>{}(id.Id());
+    }
 };

@@ -48,7 +48,9 @@ void AdServicesConfig::Dispose() { subscriptions.EndAll(); }
 void AdServicesConfig::FetchRemoteConfig() {
     IRemoteConfig& remote = *remoteConfig;
     const RemoteConfigSetting& setting = *remoteConfigSetting;
-    const auto Bool = [&](std::string_view key) { return RemoteConfigHelpers::GetBoolRemoteValue(remote, setting, key); };
+    const auto Bool = [&](std::string_view key) {
+        return RemoteConfigHelpers::GetBoolRemoteValue(remote, setting, key);
+    };
     const auto Int = [&](std::string_view key) { return RemoteConfigHelpers::GetIntRemoteValue(remote, setting, key); };
     const auto Float = [&](std::string_view key) {
         return RemoteConfigHelpers::GetFloatRemoteValue(remote, setting, key);

@@ -5,15 +5,14 @@
 #include "engine/di/EntryPoints.h"
 #include "foundation/di/IInitializable.h"
 #include "foundation/signals/SignalBus.h"
+#include "services/remoteconfig/IRemoteConfig.h"
+#include "services/remoteconfig/RemoteConfigSetting.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace services {
-
-class IRemoteConfig;
-class RemoteConfigSetting;
 
 // The remote ad switches, intervals and thresholds the ad facade applies, read through the
 // remote-config table at start and again whenever remote values arrive. Until then every value is

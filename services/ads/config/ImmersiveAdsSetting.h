@@ -17,7 +17,8 @@ public:
     std::string appId;
 
     BOOST_DESCRIBE_CLASS(ImmersiveAdsSetting, (),
-                         (userTestMode, fallbackNativeAdIdAndroid, fallbackNativeAdIdIos, appIdAndroid, appIdIos, appId),
+                         (userTestMode, fallbackNativeAdIdAndroid, fallbackNativeAdIdIos, appIdAndroid, appIdIos,
+                          appId),
                          (), ())
 };
 

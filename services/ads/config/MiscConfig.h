@@ -5,13 +5,12 @@
 #include "engine/di/EntryPoints.h"
 #include "foundation/di/IInitializable.h"
 #include "foundation/signals/SignalBus.h"
+#include "services/remoteconfig/IRemoteConfig.h"
+#include "services/remoteconfig/RemoteConfigSetting.h"
 
 #include <memory>
 
 namespace services {
-
-class IRemoteConfig;
-class RemoteConfigSetting;
 
 // Notes that remote values have arrived.
 class MiscConfig : public foundation::IInitializable, public engine::di::IDisposable {
