@@ -16,6 +16,7 @@
 #include "platform/analytics/IByteBrewSdk.h"
 #include "platform/analytics/IFirebaseAnalytics.h"
 #include "platform/attribution/IAdjustSdk.h"
+#include "services/ads/AdServiceInstaller.h"
 #include "services/ads/config/ThirdPartiesConfig.h"
 #include "services/analytics/AnalyticConfig.h"
 #include "services/remoteconfig/IRemoteConfig.h"
@@ -45,7 +46,8 @@ namespace QentroThirdPartyInstaller {
 
 void RegisterQentroThirdPartyServices(engine::di::ContainerBuilder& builder) {
     using engine::di::Lifetime;
-    // 1. AdServiceInstaller.RegisterAdService: not built yet.
+    // 1.
+    services::AdServiceInstaller::RegisterAdService(builder);
     // 2.
     services::AnalyticServiceInstaller::RegisterAnalyticService(builder);
     // 3.
