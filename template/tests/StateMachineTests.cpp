@@ -180,8 +180,15 @@ TEST_F(StateMachineTests, AStateIsFoundByItsOwnConcreteTypeOnly) {
     EXPECT_EQ(journal[1], "LOG Enter BonusPlayState State!!!");
 }
 
-TEST_F(StateMachineTests, TwoStatesOfOneTypeFailConstruction) {
-    EXPECT_THROW(Make({play, std::make_shared<PlayState>(journal)}), engine::ArgumentException);
+TEST_F(StateMachineTests, TwoStatesOfOneTypeOrANullStateFailConstruction) {
+    try {
+        Make({play, std::make_shared<PlayState>(journal)});
+        ADD_FAILURE() << "two PlayStates were accepted";
+    } catch (const engine::ArgumentException& e) {
+        EXPECT_NE(std::string(e.what()).find("An item with the same key has already been added."), std::string::npos)
+            << e.what();
+    }
+    EXPECT_THROW(Make({play, nullptr}), engine::ArgumentNullException);
 }
 
 TEST_F(StateMachineTests, TickReachesOnlyATickableCurrentState) {
