@@ -7,6 +7,8 @@
 namespace game_template {
 
 void RegisterIState(engine::ModuleBuilder& module);
+void RegisterIStateMachine(engine::ModuleBuilder& module);
+void RegisterStateMachine(engine::ModuleBuilder& module);
 void RegisterIHaveStepId(engine::ModuleBuilder& module);
 void RegisterTutorialCompletionSignal(engine::ModuleBuilder& module);
 void RegisterFTUEButtonClickSignal(engine::ModuleBuilder& module);
@@ -141,6 +143,8 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     auto module = registry.Module("template");
     // State machine.
     RegisterIState(module);
+    RegisterIStateMachine(module);
+    RegisterStateMachine(module);
     // Template signals.
     RegisterIHaveStepId(module);
     RegisterTutorialCompletionSignal(module);

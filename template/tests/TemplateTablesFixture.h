@@ -20,16 +20,13 @@ protected:
         ASSERT_TRUE(runtime.RunUntil([&] { return task.IsCompleted(); }));
         task.GetResult();
     }
+    // A table is a singleton of the project scope, which keeps it.
     template <class T>
     const T& Table() {
-        table_ = project->Resolve<T>();
-        return *std::static_pointer_cast<T>(table_);
+        return *project->Resolve<T>();
     }
 
     std::shared_ptr<engine::di::LifetimeScope> project;
-
-private:
-    std::shared_ptr<void> table_;
 };
 
 } // namespace game_template::testing
