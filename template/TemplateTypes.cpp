@@ -20,6 +20,8 @@ void RegisterUserDataManager(engine::ModuleBuilder& module);
 void RegisterQentroLevelDataController(engine::ModuleBuilder& module);
 void RegisterQentroInventoryDataController(engine::ModuleBuilder& module);
 void RegisterIState(engine::ModuleBuilder& module);
+void RegisterIStateMachine(engine::ModuleBuilder& module);
+void RegisterStateMachine(engine::ModuleBuilder& module);
 void RegisterIHaveStepId(engine::ModuleBuilder& module);
 void RegisterTutorialCompletionSignal(engine::ModuleBuilder& module);
 void RegisterFTUEButtonClickSignal(engine::ModuleBuilder& module);
@@ -86,6 +88,8 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterQentroInventoryDataController(module);
     // State machine.
     RegisterIState(module);
+    RegisterIStateMachine(module);
+    RegisterStateMachine(module);
     // Template signals.
     RegisterIHaveStepId(module);
     RegisterTutorialCompletionSignal(module);

@@ -1,15 +1,12 @@
 #include "template/tables/QentroCategoryItemBlueprint.h"
 
-#include "datatables/reader/BlueprintReaderAttribute.h"
 #include "engine/types/RegisterType.h"
+#include "template/tables/RegisterTemplateTable.h"
 
 namespace game_template {
 
 ENGINE_REGISTER_TYPE(QentroCategoryItemBlueprint, "Qentro.") {
-    module.Class<QentroCategoryItemBlueprint>(names)
-        .Interface<datatables::IGenericBlueprintReader>()
-        .Attribute(datatables::BlueprintReaderAttribute("QentroCategoryItem", true, datatables::BlueprintScope::Both))
-        .Factory();
+    RegisterTemplateTable<QentroCategoryItemBlueprint>(module, names, "QentroCategoryItem");
 }
 
 ENGINE_REGISTER_TYPE(QentroCategoryItemRecord, "Qentro.") {

@@ -1,15 +1,12 @@
 #include "template/tables/QentroCurrencyBlueprint.h"
 
-#include "datatables/reader/BlueprintReaderAttribute.h"
 #include "engine/types/RegisterType.h"
+#include "template/tables/RegisterTemplateTable.h"
 
 namespace game_template {
 
 ENGINE_REGISTER_TYPE(QentroCurrencyBlueprint, "Qentro.") {
-    module.Class<QentroCurrencyBlueprint>(names)
-        .Interface<datatables::IGenericBlueprintReader>()
-        .Attribute(datatables::BlueprintReaderAttribute("QentroCurrency", true, datatables::BlueprintScope::Both))
-        .Factory();
+    RegisterTemplateTable<QentroCurrencyBlueprint>(module, names, "QentroCurrency");
 }
 
 ENGINE_REGISTER_TYPE(QentroCurrencyRecord, "Qentro.") {

@@ -1,15 +1,12 @@
 #include "template/tables/QentroDailyRewardBlueprint.h"
 
-#include "datatables/reader/BlueprintReaderAttribute.h"
 #include "engine/types/RegisterType.h"
+#include "template/tables/RegisterTemplateTable.h"
 
 namespace game_template {
 
 ENGINE_REGISTER_TYPE(QentroDailyRewardBlueprint, "Qentro.") {
-    module.Class<QentroDailyRewardBlueprint>(names)
-        .Interface<datatables::IGenericBlueprintReader>()
-        .Attribute(datatables::BlueprintReaderAttribute("QentroDailyReward", true, datatables::BlueprintScope::Both))
-        .Factory();
+    RegisterTemplateTable<QentroDailyRewardBlueprint>(module, names, "QentroDailyReward");
 }
 
 ENGINE_REGISTER_TYPE(QentroDailyRewardRecord, "Qentro.") {

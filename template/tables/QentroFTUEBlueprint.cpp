@@ -1,9 +1,9 @@
 #include "template/tables/QentroFTUEBlueprint.h"
 
-#include "datatables/reader/BlueprintReaderAttribute.h"
 #include "datatables/reader/CsvHeaderKeyAttribute.h"
 #include "engine/json/JsonRead.h"
 #include "engine/types/RegisterType.h"
+#include "template/tables/RegisterTemplateTable.h"
 
 namespace game_template {
 
@@ -13,11 +13,8 @@ std::vector<game_template::RequireCondition> QentroFTUERecord::GetRequireConditi
 }
 
 ENGINE_REGISTER_TYPE(QentroFTUEBlueprint, "Qentro.") {
-    module.Class<QentroFTUEBlueprint>(names)
-        .Interface<datatables::IGenericBlueprintReader>()
-        .Attribute(datatables::BlueprintReaderAttribute("QentroFTUE", true, datatables::BlueprintScope::Both))
-        .Attribute(datatables::CsvHeaderKeyAttribute("Id"))
-        .Factory();
+    RegisterTemplateTable<QentroFTUEBlueprint>(module, names, "QentroFTUE")
+        .Attribute(datatables::CsvHeaderKeyAttribute("Id"));
 }
 
 ENGINE_REGISTER_TYPE(QentroFTUERecord, "Qentro.") {

@@ -1,15 +1,12 @@
 #include "template/tables/QentroItemBlueprint.h"
 
-#include "datatables/reader/BlueprintReaderAttribute.h"
 #include "engine/types/RegisterType.h"
+#include "template/tables/RegisterTemplateTable.h"
 
 namespace game_template {
 
 ENGINE_REGISTER_TYPE(QentroItemBlueprint, "Qentro.") {
-    module.Class<QentroItemBlueprint>(names)
-        .Interface<datatables::IGenericBlueprintReader>()
-        .Attribute(datatables::BlueprintReaderAttribute("QentroItem", true, datatables::BlueprintScope::Both))
-        .Factory();
+    RegisterTemplateTable<QentroItemBlueprint>(module, names, "QentroItem");
 }
 
 ENGINE_REGISTER_TYPE(QentroItemRecord, "Qentro.") {

@@ -1,15 +1,12 @@
 #include "template/tables/QentroLevelBlueprint.h"
 
-#include "datatables/reader/BlueprintReaderAttribute.h"
 #include "engine/types/RegisterType.h"
+#include "template/tables/RegisterTemplateTable.h"
 
 namespace game_template {
 
 ENGINE_REGISTER_TYPE(QentroLevelBlueprint, "Qentro.") {
-    module.Class<QentroLevelBlueprint>(names)
-        .Interface<datatables::IGenericBlueprintReader>()
-        .Attribute(datatables::BlueprintReaderAttribute("QentroLevel", true, datatables::BlueprintScope::Both))
-        .Factory();
+    RegisterTemplateTable<QentroLevelBlueprint>(module, names, "QentroLevel");
 }
 
 ENGINE_REGISTER_TYPE(QentroLevelRecord, "Qentro.") {

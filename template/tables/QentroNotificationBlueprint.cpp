@@ -1,15 +1,12 @@
 #include "template/tables/QentroNotificationBlueprint.h"
 
-#include "datatables/reader/BlueprintReaderAttribute.h"
 #include "engine/types/RegisterType.h"
+#include "template/tables/RegisterTemplateTable.h"
 
 namespace game_template {
 
 ENGINE_REGISTER_TYPE(QentroNotificationBlueprint, "Qentro.") {
-    module.Class<QentroNotificationBlueprint>(names)
-        .Interface<datatables::IGenericBlueprintReader>()
-        .Attribute(datatables::BlueprintReaderAttribute("QentroNotification", true, datatables::BlueprintScope::Both))
-        .Factory();
+    RegisterTemplateTable<QentroNotificationBlueprint>(module, names, "QentroNotification");
 }
 
 ENGINE_REGISTER_TYPE(QentroNotificationRecord, "Qentro.") {

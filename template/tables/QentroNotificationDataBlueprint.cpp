@@ -1,15 +1,12 @@
 #include "template/tables/QentroNotificationDataBlueprint.h"
 
-#include "datatables/reader/BlueprintReaderAttribute.h"
 #include "engine/types/RegisterType.h"
+#include "template/tables/RegisterTemplateTable.h"
 
 namespace game_template {
 
 ENGINE_REGISTER_TYPE(QentroNotificationDataBlueprint, "Qentro.") {
-    module.Class<QentroNotificationDataBlueprint>(names)
-        .Interface<datatables::IGenericBlueprintReader>()
-        .Attribute(datatables::BlueprintReaderAttribute("QentroNotificationData", true, datatables::BlueprintScope::Both))
-        .Factory();
+    RegisterTemplateTable<QentroNotificationDataBlueprint>(module, names, "QentroNotificationData");
 }
 
 ENGINE_REGISTER_TYPE(QentroNotificationDataRecord, "Qentro.") {

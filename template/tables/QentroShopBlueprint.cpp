@@ -1,15 +1,12 @@
 #include "template/tables/QentroShopBlueprint.h"
 
-#include "datatables/reader/BlueprintReaderAttribute.h"
 #include "engine/types/RegisterType.h"
+#include "template/tables/RegisterTemplateTable.h"
 
 namespace game_template {
 
 ENGINE_REGISTER_TYPE(QentroShopBlueprint, "Qentro.") {
-    module.Class<QentroShopBlueprint>(names)
-        .Interface<datatables::IGenericBlueprintReader>()
-        .Attribute(datatables::BlueprintReaderAttribute("QentroShop", true, datatables::BlueprintScope::Both))
-        .Factory();
+    RegisterTemplateTable<QentroShopBlueprint>(module, names, "QentroShop");
 }
 
 ENGINE_REGISTER_TYPE(QentroShopRecord, "Qentro.") {
