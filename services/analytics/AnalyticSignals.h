@@ -8,12 +8,17 @@
 
 namespace services {
 
+class SharedEventParameters;
+
 // One instance, refilled for every event: handlers read it during delivery only.
 class EventTrackedSignal {
 public:
     std::shared_ptr<const IEvent> TrackedEvent;
     // The user properties changed since the previous event; null when none changed.
     std::shared_ptr<const EventParameters> ChangedProps;
+    // What the first tracker worked out of TrackedEvent for the others (BaseTracker's; it knows
+    // which event it is of, so a refilled signal never hands out another event's).
+    mutable std::shared_ptr<SharedEventParameters> SharedParameters;
 };
 
 class SetUserIdSignal {

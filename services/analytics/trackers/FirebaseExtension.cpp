@@ -2,7 +2,6 @@
 
 #include "engine/text/Ascii.h"
 #include "engine/text/Utf8.h"
-#include "services/analytics/trackers/AnalyticValueText.h"
 
 #include <array>
 #include <cstddef>
@@ -45,11 +44,11 @@ std::string_view IsNameValid(std::optional<std::string_view> str) {
 }
 
 std::string_view IsParameterValueValid(const AnalyticValue& obj) {
+    // The text of a number or a bool is never longer than 24 characters: only texts can be too long.
     if (const auto* text = std::get_if<std::string>(&obj)) {
         return CharacterCount(*text) <= kMaxValueLength ? Valid : ParameterTooLong;
     }
-    const std::optional<std::string> text = AnalyticValueText::Text(obj);
-    return !text || text->size() <= kMaxValueLength ? Valid : ParameterTooLong;
+    return Valid;
 }
 
 } // namespace services::FirebaseExtension
