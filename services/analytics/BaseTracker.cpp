@@ -116,13 +116,13 @@ const std::vector<std::optional<std::string>>& BaseTracker::TextsOf(const EventP
 
 const std::string& BaseTracker::JsonOf(const EventParameters* data) {
     const bool isShared = current != nullptr && data == &current->parameters;
-    if (isShared && current->json) return *current->json;
-    std::string made = data == nullptr            ? AnalyticValueText::Json(data)
-                       : isShared && current->texts ? AnalyticValueText::Json(*data, *current->texts)
-                                                    : AnalyticValueText::Json(data);
-    if (isShared) return current->json.emplace(std::move(made));
-    json = std::move(made);
-    return json;
+    if (!isShared) {
+        json = AnalyticValueText::Json(data);
+        return json;
+    }
+    // Through the texts, which the other trackers of the delivery are likely to want too.
+    if (!current->json) current->json = AnalyticValueText::Json(*data, TextsOf(*data));
+    return *current->json;
 }
 
 BaseTracker::TypeNames& BaseTracker::NamesOf(engine::TypeKey type) const {

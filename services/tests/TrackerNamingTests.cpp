@@ -126,5 +126,17 @@ TEST_F(TrackerNamingTest, EveryTrackerGetsItsOwnNamesAndEachEventsOwnValues) {
     }
 }
 
+TEST_F(TrackerNamingTest, AnEventObjectTrackedAgainGoesOutWithTheValuesItHasThen) {
+    analytics->Track(Result(9, 9)); // the type's names are known from here on
+    auto event = Result(1, 0.5);
+    analytics->Track(event);
+    event->Stars = 4;
+    event->Score = 8;
+    analytics->Track(event);
+    EXPECT_EQ(LastSent(), (std::vector<std::string>{R"(firebase level_result {"stars_count":4,"mode":"classic","score":8E0})",
+                                                    R"(adjust lres00 {"stars":"4","mode":"classic","score":"8"})",
+                                                    R"(bytebrew level_result {"stars":"4","mode":"classic","score":"8"})"}));
+}
+
 } // namespace
 } // namespace services

@@ -57,6 +57,7 @@ void AdjustTracker::OnEvent(const std::string& name, const EventParameters* data
     std::string line = "Adjust: On Event " + ShownName(name) + " with data: ";
     if (data != nullptr) {
         const auto& texts = TextsOf(*data);
+        line.reserve(line.size() + data->Count() * 24);
         adjustEvent.CallbackParameters.reserve(data->Count());
         std::size_t i = 0;
         for (const auto& [key, value] : *data) {

@@ -39,7 +39,11 @@ void ByteBrewTracker::OnEvent(const std::string& name, const EventParameters* da
         sentValue = texts[i++];
     }
     byteBrew->NewCustomEvent(name, parameters);
-    engine::Log::Info("ByteBrew: OnEvent - " + name + " - " + JsonOf(data));
+    const std::string& json = JsonOf(data);
+    std::string line;
+    line.reserve(32 + name.size() + json.size());
+    line.append("ByteBrew: OnEvent - ").append(name).append(" - ").append(json);
+    engine::Log::Info(line);
 }
 
 void ByteBrewTracker::OnChangedProps(const EventParameters& changedProps) {

@@ -18,6 +18,11 @@ constexpr std::size_t kMaxValueLength = 100;
 std::size_t CharacterCount(std::string_view text) {
     std::size_t count = 0;
     for (std::size_t i = 0; i < text.size();) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            ++count;
+            ++i;
+            continue;
+        }
         const std::size_t length = engine::utf8::SequenceLength(text, i);
         count += length == 4 ? 2 : 1;
         i += length == 0 ? 1 : length;
