@@ -193,7 +193,7 @@ TEST_F(AdjustTrackerTest, TheAttributionFromTheSdksThreadReachesEveryTrackerOnTh
     EXPECT_EQ(firebaseEvents[1].at("name"), "AttributionChanged");
     EXPECT_EQ(ParamsOf(firebaseEvents[1]), values);
     const auto byteBrewEvents = Calls("bytebrew", "NewCustomEvent");
-    ASSERT_EQ(byteBrewEvents.size(), 2u);
+    ASSERT_EQ(byteBrewEvents.size(), 3u);
     EXPECT_EQ(byteBrewEvents[1].at("name"), "AttributionChanged");
     EXPECT_EQ(ParamsOf(byteBrewEvents[1]), values);
     Pairs attributes;
