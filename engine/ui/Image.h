@@ -47,6 +47,8 @@ public:
 
 private:
     Vector2 PreferredSize() const;
+    // The canvas's reference pixels per unit over the sprite's.
+    float UnitsPerSpritePixel(const engine::ui::Sprite& current) const;
 
     content::AssetKey sprite;
     ImageType type = ImageType::Simple;
