@@ -1,7 +1,9 @@
 // One frame of a canvas with 500 images (five icon sprites, a hundred each, grouped as a screen
-// groups its rows) and 100 texts, drawn by the front-end into an offscreen target with SDL's
-// software renderer. BM_FrontendFrame is the draw list plus the drawing, BM_FrontendDraw the
-// drawing of a list built once. draw_calls is geometry submissions per frame (runs of items on
+// groups its rows) and 100 texts, drawn by the front-end into an offscreen target at 1080 x 1920.
+// BM_FrontendFrame is the draw list plus the drawing on the renderer a window uses (GL on the
+// machine's software rasteriser when it has no GPU), waited for until done; BM_FrontendDraw the
+// drawing of a list built once; BM_FrontendFrameSdlSoftware the frame with SDL's own software
+// renderer (what headless screenshots use). draw_calls is geometry submissions per frame (runs of items on
 // one texture share one); texts_rasterised per frame stays 0 once every string has its texture.
 #include "engine/assets/AssetStore.h"
 #include "engine/runtime/Clock.h"
@@ -60,7 +62,7 @@ void BuildScene() {
     }
 }
 
-template <bool kBuildEachFrame>
+template <bool kBuildEachFrame, frontend::OffscreenTarget::Backend kBackend>
 void Frame(benchmark::State& state) {
     testkit::GlobalsGuard globals;
     Screen::SetResolution(1080, 1920);
@@ -70,13 +72,14 @@ void Frame(benchmark::State& state) {
         SceneManager scenes(runtime);
         BuildScene();
         runtime.Step();
-        frontend::OffscreenTarget target(1080, 1920, AssetStore::Default()->Root());
+        frontend::OffscreenTarget target(1080, 1920, AssetStore::Default()->Root(), kBackend);
         std::vector<ui::DrawItem> items = ui::DrawList::Build();
         target.GetRenderer().Draw(items);
         const long long rasterisedBefore = target.GetRenderer().Texts().Rasterised();
         for (auto _ : state) {
             if constexpr (kBuildEachFrame) items = ui::DrawList::Build();
             target.GetRenderer().Draw(items);
+            target.Finish();
         }
         const frontend::FrameStats& stats = target.GetRenderer().LastFrame();
         state.counters["draw_calls"] = stats.drawCalls;
@@ -87,9 +90,12 @@ void Frame(benchmark::State& state) {
     }
 }
 
-void BM_FrontendFrame(benchmark::State& state) { Frame<true>(state); }
-void BM_FrontendDraw(benchmark::State& state) { Frame<false>(state); }
+using Backend = frontend::OffscreenTarget::Backend;
+void BM_FrontendFrame(benchmark::State& state) { Frame<true, Backend::Gpu>(state); }
+void BM_FrontendDraw(benchmark::State& state) { Frame<false, Backend::Gpu>(state); }
+void BM_FrontendFrameSdlSoftware(benchmark::State& state) { Frame<true, Backend::Software>(state); }
 BENCHMARK(BM_FrontendFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrontendDraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrontendFrameSdlSoftware)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -107,14 +107,39 @@ bool GameWindow::SaveScreenshot(const std::filesystem::path& file) { return fron
 
 void GameWindow::Present() { SDL_RenderPresent(sdlRenderer_.get()); }
 
-OffscreenTarget::OffscreenTarget(int width, int height, const std::filesystem::path& contentRoot) {
+OffscreenTarget::OffscreenTarget(int width, int height, const std::filesystem::path& contentRoot, Backend backend) {
     StartImages();
-    surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
-    if (surface_) sdlRenderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+    if (backend == Backend::Gpu) {
+        if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_VideoInit("offscreen") != 0) {
+            throw std::runtime_error(std::string("frontend: no offscreen video: ") + SDL_GetError());
+        }
+        window_.reset(SDL_CreateWindow("offscreen", 0, 0, width, height, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL));
+        if (window_) sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+    } else {
+        surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+        if (surface_) sdlRenderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+    }
     if (!sdlRenderer_) throw std::runtime_error(std::string("frontend: no offscreen target: ") + SDL_GetError());
     renderer_ = std::make_unique<Renderer>(sdlRenderer_.get(), contentRoot, FontFile());
 }
 
-void OffscreenTarget::Render() { renderer_->Draw(FrameItems(surface_->h)); }
+OffscreenTarget::~OffscreenTarget() {
+    renderer_.reset();
+    sdlRenderer_.reset();
+    window_.reset();
+}
+
+void OffscreenTarget::Render() {
+    int height = 0;
+    SDL_GetRendererOutputSize(sdlRenderer_.get(), nullptr, &height);
+    renderer_->Draw(FrameItems(height));
+}
+
+void OffscreenTarget::Finish() {
+    // Reading a pixel back waits for everything drawn before it.
+    Uint32 pixel = 0;
+    const SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(sdlRenderer_.get(), &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+}
 
 } // namespace frontend

@@ -60,18 +60,29 @@ private:
     InputBridge input_;
 };
 
-// A target in memory with the software renderer: frames drawn without a display (the benchmark,
-// a headless screenshot).
+// Frames drawn without a display. Software: SDL's software renderer into a surface in memory (a
+// headless screenshot, tests). Gpu: the default renderer of a hidden window on SDL's offscreen
+// video driver (EGL; Mesa's llvmpipe on a machine without a GPU), as a window would draw; it
+// needs SDL's video not started with another driver (the benchmark).
 class OffscreenTarget {
 public:
-    OffscreenTarget(int width, int height, const std::filesystem::path& contentRoot);
+    enum class Backend { Software, Gpu };
+
+    OffscreenTarget(int width, int height, const std::filesystem::path& contentRoot, Backend backend = Backend::Software);
+    ~OffscreenTarget();
+    OffscreenTarget(const OffscreenTarget&) = delete;
+    OffscreenTarget& operator=(const OffscreenTarget&) = delete;
+
     SDL_Renderer* Handle() const { return sdlRenderer_.get(); }
     Renderer& GetRenderer() { return *renderer_; }
-    // The pixels drawn, RGBA, rows from the top.
+    // The pixels drawn (Software only; null for Gpu), RGBA, rows from the top.
     SDL_Surface* Surface() const { return surface_.get(); }
     void Render();
+    // Waits until the drawing is done (Gpu: the driver draws later).
+    void Finish();
 
 private:
+    SdlPtr<SDL_Window> window_;
     SdlPtr<SDL_Surface> surface_;
     SdlPtr<SDL_Renderer> sdlRenderer_;
     std::unique_ptr<Renderer> renderer_;

@@ -199,12 +199,16 @@ void Renderer::DrawText(const DrawItem& item, const Frame& frame) {
     const int anchor = static_cast<int>(item.alignment);
     const int column = anchor % 3;
     const int row = anchor / 3;
-    const float w = static_cast<float>(text.width) / frame.width;
-    const float h = static_cast<float>(text.height) / frame.height;
+    const float w = static_cast<float>(text.source.w) / frame.width;
+    const float h = static_cast<float>(text.source.h) / frame.height;
     const float s0 = column == 0 ? 0.0f : column == 1 ? (1.0f - w) / 2.0f : 1.0f - w;
     const float t0 = row == 0 ? 1.0f - h : row == 1 ? (1.0f - h) / 2.0f : 0.0f;
+    const auto tw = static_cast<float>(text.textureWidth);
+    const auto th = static_cast<float>(text.textureHeight);
     Use(text.texture, clip_);
-    Quad(frame, s0, t0, s0 + w, t0 + h, 0.0f, 1.0f, 1.0f, 0.0f, ToSdl(item.color));
+    Quad(frame, s0, t0, s0 + w, t0 + h, static_cast<float>(text.source.x) / tw,
+         static_cast<float>(text.source.y + text.source.h) / th, static_cast<float>(text.source.x + text.source.w) / tw,
+         static_cast<float>(text.source.y) / th, ToSdl(item.color));
 }
 
 void Renderer::Use(SDL_Texture* texture, const std::optional<SDL_Rect>& clip) {

@@ -12,6 +12,9 @@ namespace {
 
 int Column(engine::TextAnchor alignment) { return static_cast<int>(alignment) % 3; }
 
+// Texts on a page keep a pixel apart, so filtering never bleeds a neighbour in.
+constexpr int kGap = 1;
+
 } // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer, const std::filesystem::path& fontFile) : renderer_(renderer) {
@@ -24,6 +27,12 @@ TextCache::TextCache(SDL_Renderer* renderer, const std::filesystem::path& fontFi
     if (fontBytes_.empty()) engine::Log::Warning("frontend: no texts are drawn, the font " + fontFile.string() + " cannot be read");
 }
 
+TextCache::~TextCache() {
+    texts_.clear();
+    pages_.clear();
+    fonts_.clear();
+}
+
 TTF_Font* TextCache::Font(int pixelSize) {
     if (fontBytes_.empty()) return nullptr;
     auto it = fonts_.find(pixelSize);
@@ -32,6 +41,31 @@ TTF_Font* TextCache::Font(int pixelSize) {
         it = fonts_.emplace(pixelSize, SdlPtr<TTF_Font>(TTF_OpenFontRW(bytes, 1, pixelSize))).first;
     }
     return it->second.get();
+}
+
+TextCache::Page* TextCache::Place(int w, int h, SDL_Rect& where) {
+    if (w + kGap > kPageSize || h + kGap > kPageSize) return nullptr;
+    Page* page = pages_.empty() ? nullptr : pages_.back().get();
+    if (page != nullptr && page->cursor + w + kGap > kPageSize) {
+        // The next shelf.
+        page->shelfTop += page->shelfHeight;
+        page->shelfHeight = 0;
+        page->cursor = 0;
+    }
+    if (page == nullptr || page->shelfTop + h + kGap > kPageSize) {
+        auto fresh = std::make_unique<Page>();
+        fresh->texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize));
+        if (!fresh->texture) return nullptr;
+        SDL_SetTextureBlendMode(fresh->texture.get(), SDL_BLENDMODE_BLEND);
+        const std::vector<Uint32> clear(static_cast<std::size_t>(kPageSize) * kPageSize, 0u);
+        SDL_UpdateTexture(fresh->texture.get(), nullptr, clear.data(), kPageSize * 4);
+        pages_.push_back(std::move(fresh));
+        page = pages_.back().get();
+    }
+    where = {page->cursor, page->shelfTop, w, h};
+    page->cursor += w + kGap;
+    page->shelfHeight = std::max(page->shelfHeight, h + kGap);
+    return page;
 }
 
 TextCache::Entry TextCache::Get(const std::string& text, int pixelSize, int wrapWidth, engine::TextAnchor alignment) {
@@ -50,16 +84,24 @@ TextCache::Entry TextCache::Get(const std::string& text, int pixelSize, int wrap
                                   : column == 1 ? TTF_WRAPPED_ALIGN_CENTER
                                                 : TTF_WRAPPED_ALIGN_RIGHT);
     const SDL_Color white{255, 255, 255, 255};
-    SdlPtr<SDL_Surface> surface(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
-                                                               static_cast<Uint32>(std::max(wrapWidth, 0))));
+    SdlPtr<SDL_Surface> rendered(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
+                                                                static_cast<Uint32>(std::max(wrapWidth, 0))));
     ++rasterised_;
     Owned owned;
-    if (surface) {
-        owned.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-        if (owned.texture) SDL_SetTextureBlendMode(owned.texture.get(), SDL_BLENDMODE_BLEND);
-        owned.entry = {owned.texture.get(), surface->w, surface->h};
-    }
     owned.lastUsed = frame_;
+    if (rendered) {
+        SdlPtr<SDL_Surface> surface(SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        SDL_Rect where{};
+        if (surface && (owned.page = Place(surface->w, surface->h, where)) != nullptr) {
+            SDL_UpdateTexture(owned.page->texture.get(), &where, surface->pixels, surface->pitch);
+            ++owned.page->texts;
+            owned.entry = {owned.page->texture.get(), where, kPageSize, kPageSize};
+        } else if (surface) {
+            owned.own.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+            if (owned.own) SDL_SetTextureBlendMode(owned.own.get(), SDL_BLENDMODE_BLEND);
+            owned.entry = {owned.own.get(), {0, 0, surface->w, surface->h}, surface->w, surface->h};
+        }
+    }
     const Entry entry = owned.entry;
     texts_.emplace(std::move(key), std::move(owned));
     return entry;
@@ -67,7 +109,19 @@ TextCache::Entry TextCache::Get(const std::string& text, int pixelSize, int wrap
 
 void TextCache::EndFrame() {
     ++frame_;
-    std::erase_if(texts_, [this](const auto& pair) { return frame_ - pair.second.lastUsed > kKeepFrames; });
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (frame_ - it->second.lastUsed <= kKeepFrames) {
+            ++it;
+            continue;
+        }
+        if (it->second.page != nullptr) --it->second.page->texts;
+        it = texts_.erase(it);
+    }
+    // A full page nothing is drawn from any more; the current one is kept for new texts.
+    if (pages_.size() > 1) {
+        const Page* current = pages_.back().get();
+        std::erase_if(pages_, [current](const std::unique_ptr<Page>& page) { return page->texts == 0 && page.get() != current; });
+    }
 }
 
 } // namespace frontend

@@ -123,7 +123,7 @@ TEST_F(RendererTests, AMaskClipsAndAFlatPanelTakesTheGraphicsTint) {
     EXPECT_TRUE(test::Near(At(120, 160), Renderer::kBackground)) << "outside the mask";
 }
 
-TEST_F(RendererTests, ATextIsRasterisedOncePerStringAndOverlayLabelsDrawOnTop) {
+TEST_F(RendererTests, ATextIsRasterisedOncePerStringTextsBatchAndOverlayLabelsDrawOnTop) {
     engine::Overlay overlay(fixture_.rt.GetRuntime());
     auto* text = Make("Label", {0, 0}, {200, 60})->AddComponent<engine::ui::Text>();
     text->SetText("Coins 10");
@@ -131,6 +131,7 @@ TEST_F(RendererTests, ATextIsRasterisedOncePerStringAndOverlayLabelsDrawOnTop) {
     overlay.OnGUI.Add([] { engine::Overlay::Label({0, 0, 200, 40}, "60 fps", 30, {1, 1, 1, 1}, engine::TextAnchor::UpperLeft); });
     for (int i = 0; i < 3; ++i) Draw();
     EXPECT_EQ(target_->GetRenderer().Texts().Rasterised(), 2);
+    EXPECT_EQ(target_->GetRenderer().LastFrame().drawCalls, 1) << "texts share a page";
     int lightBelow = 0;
     int lightAbove = 0;
     for (int y = 0; y < kSize; ++y) {
@@ -144,6 +145,25 @@ TEST_F(RendererTests, ATextIsRasterisedOncePerStringAndOverlayLabelsDrawOnTop) {
     text->SetText("Coins 20");
     Draw();
     EXPECT_EQ(target_->GetRenderer().Texts().Rasterised(), 3);
+}
+
+TEST_F(RendererTests, ATextHiddenForLongIsRasterisedAgainAndOneHiddenBrieflyIsNot) {
+    engine::SceneObject* label = Make("Label", {0, 0}, {200, 60});
+    auto* text = label->AddComponent<engine::ui::Text>();
+    text->SetText("Score");
+    text->SetFontSize(30);
+    Draw();
+    const auto hideFor = [&](int frames) {
+        label->SetActive(false);
+        for (int i = 0; i < frames; ++i) Draw();
+        label->SetActive(true);
+        Draw();
+    };
+    hideFor(10);
+    EXPECT_EQ(target_->GetRenderer().Texts().Rasterised(), 1);
+    hideFor(TextCache::kKeepFrames + 1);
+    EXPECT_EQ(target_->GetRenderer().Texts().Rasterised(), 2);
+    EXPECT_EQ(target_->GetRenderer().Texts().Pages(), 1);
 }
 
 } // namespace
