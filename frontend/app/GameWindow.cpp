@@ -89,6 +89,10 @@ void GameWindow::FollowSize() {
     int height = 0;
     SDL_GetWindowSize(window_.get(), &width, &height);
     engine::Screen::SetResolution(output.x, output.y);
+    float dpi = 0.0f;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_.get()), &dpi, nullptr, nullptr) == 0 && width > 0) {
+        engine::Screen::SetDpi(dpi * static_cast<float>(output.x) / static_cast<float>(width));
+    }
     input_.SetViewport(width > 0 ? static_cast<float>(output.x) / static_cast<float>(width) : 1.0f,
                        height > 0 ? static_cast<float>(output.y) / static_cast<float>(height) : 1.0f, output.y);
 }
