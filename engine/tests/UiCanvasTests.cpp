@@ -180,6 +180,16 @@ TEST_F(UiCanvasTests, ItemsCarryTheirScaleOnTheScreenAndSlicedBorders) {
     EXPECT_NEAR(find(items, "Panel").pixelScale, 0.5f, 1e-5f);
 }
 
+TEST_F(UiCanvasTests, ATextWrapsInItsItemOnlyWhenItsOverflowSaysWrap) {
+    ui::Canvas* canvas = MakeCanvas();
+    auto* text = MakeRect("Label", ObjectOf(canvas))->GetSceneObject()->AddComponent<ui::Text>();
+    text->SetText("a long line");
+    ASSERT_EQ(ui::DrawList::Build().size(), 1u);
+    EXPECT_TRUE(ui::DrawList::Build()[0].wrap);
+    text->SetHorizontalOverflow(ui::HorizontalWrapMode::Overflow);
+    EXPECT_FALSE(ui::DrawList::Build()[0].wrap);
+}
+
 TEST_F(UiCanvasTests, TextMetricCountsCodePointsAndLines) {
     ui::Canvas* canvas = MakeCanvas();
     auto* text = MakeRect("Label", ObjectOf(canvas), {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 100})

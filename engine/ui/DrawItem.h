@@ -58,6 +58,8 @@ struct DrawItem {
     int fontSize = 0;
     TextAnchor alignment = TextAnchor::UpperLeft;
     float lineSpacing = 1.0f;
+    // Whether lines break to fit the rectangle's width.
+    bool wrap = true;
 };
 
 } // namespace engine::ui

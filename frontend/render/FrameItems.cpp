@@ -2,11 +2,16 @@
 
 #include "engine/app/Overlay.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/WorldDrawList.h"
+
+#include <iterator>
 
 namespace frontend {
 
 std::vector<engine::ui::DrawItem> FrameItems(int screenHeight) {
-    std::vector<engine::ui::DrawItem> items = engine::ui::DrawList::Build();
+    std::vector<engine::ui::DrawItem> items = engine::ui::WorldDrawList::Build();
+    std::vector<engine::ui::DrawItem> canvases = engine::ui::DrawList::Build();
+    items.insert(items.end(), std::make_move_iterator(canvases.begin()), std::make_move_iterator(canvases.end()));
     const engine::Overlay* overlay = engine::Overlay::Current();
     if (overlay == nullptr) return items;
     for (const engine::OverlayLabel& label : overlay->Labels()) {
@@ -22,6 +27,7 @@ std::vector<engine::ui::DrawItem> FrameItems(int screenHeight) {
         item.text = label.text;
         item.fontSize = label.fontSize;
         item.alignment = label.alignment;
+        item.wrap = false;
         item.depth = static_cast<int>(items.size());
         items.push_back(std::move(item));
     }

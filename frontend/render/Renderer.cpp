@@ -194,7 +194,7 @@ void Renderer::DrawFilled(const DrawItem& item, const Frame& frame, SDL_Color co
 void Renderer::DrawText(const DrawItem& item, const Frame& frame) {
     const int pixelSize = static_cast<int>(std::lround(static_cast<float>(item.fontSize) * item.pixelScale));
     const TextCache::Entry text =
-        texts_.Get(item.text, pixelSize, static_cast<int>(std::floor(frame.width)), item.alignment);
+        texts_.Get(item.text, pixelSize, item.wrap ? static_cast<int>(std::floor(frame.width)) : 0, item.alignment);
     if (text.texture == nullptr) return;
     const int anchor = static_cast<int>(item.alignment);
     const int column = anchor % 3;

@@ -1,5 +1,8 @@
 #include "engine/app/Overlay.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/TextMesh.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -164,6 +167,29 @@ TEST_F(RendererTests, ATextHiddenForLongIsRasterisedAgainAndOneHiddenBrieflyIsNo
     hideFor(TextCache::kKeepFrames + 1);
     EXPECT_EQ(target_->GetRenderer().Texts().Rasterised(), 2);
     EXPECT_EQ(target_->GetRenderer().Texts().Pages(), 1);
+}
+
+TEST_F(RendererTests, TextMeshesTheCameraSeesDrawUnderTheCanvas) {
+    auto* camera = engine::SceneObject::Create("Camera")->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(1.0f);
+    engine::SceneObject* object = engine::SceneObject::Create("Score");
+    object->GetTransform()->SetPosition({0, 0, 5});
+    auto* mesh = object->AddComponent<engine::TextMesh>();
+    mesh->SetText("88");
+    mesh->SetFontSize(4);
+    mesh->SetAnchor(engine::TextAnchor::MiddleCenter);
+    // A line of 0.4 units: 40 pixels, about the screen's middle.
+    Draw();
+    int light = 0;
+    for (int y = 80; y < 120; ++y) {
+        for (int x = 70; x < 130; ++x) light += At(x, y).r > 200 ? 1 : 0;
+    }
+    EXPECT_GT(light, 50);
+    // A panel over the middle hides it.
+    MakeImage("Sprites/Red", {50, 50}, {100, 100});
+    Draw();
+    EXPECT_TRUE(test::Near(At(100, 100), kRed));
 }
 
 } // namespace
