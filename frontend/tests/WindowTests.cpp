@@ -9,10 +9,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frontend/app/GameWindow.h"
-#include "frontend/tests/XvfbDisplay.h"
 #include "frontend/tests/Pixels.h"
 #include "testkit/TempDirectory.h"
 #include "testkit/UiTestSupport.h"
+#include "testkit/XvfbDisplay.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -106,7 +106,7 @@ protected:
         Frame();
     }
 
-    test::XvfbDisplay xvfb_;
+    testkit::XvfbDisplay xvfb_;
     testkit::TempDirectory content_;
     std::unique_ptr<GameWindow> window_;
     int clicks_ = 0;

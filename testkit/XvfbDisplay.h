@@ -11,7 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace frontend::test {
+namespace testkit {
 
 // An X server of the test's own: Xvfb picks a free display number and writes it to a pipe once
 // it accepts clients (-displayfd), so the test neither guesses a number nor waits by the clock.
@@ -87,4 +87,4 @@ private:
     std::optional<std::string> previous_;
 };
 
-} // namespace frontend::test
+} // namespace testkit
