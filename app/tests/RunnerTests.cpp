@@ -28,12 +28,16 @@ struct GameRun {
     std::string errors;
 };
 
-// The game with `arguments`, its data in a folder of the test's. SDL draws in software and SDL's
-// D-Bus connection, which it never closes, is not counted as a leak (see frontend/tests).
-GameRun RunGame(const testkit::TempDirectory& folder, std::vector<std::string> arguments) {
+// The game with `arguments`, its data in a folder of the test's; without the display variables
+// unless `display`. SDL draws in software and SDL's D-Bus connection, which it never closes, is
+// not counted as a leak (see frontend/tests).
+GameRun RunGame(const testkit::TempDirectory& folder, std::vector<std::string> arguments, bool display) {
     std::ofstream(folder.Path() / "lsan.supp") << "leak:libdbus-1.so\n";
     std::vector<std::string> variables;
-    for (char** variable = environ; *variable != nullptr; ++variable) variables.emplace_back(*variable);
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        const std::string text = *variable;
+        if (display || (text.rfind("DISPLAY=", 0) != 0 && text.rfind("WAYLAND_DISPLAY=", 0) != 0)) variables.push_back(text);
+    }
     variables.push_back("GAME_DATA_DIR=" + (folder.Path() / "data").string());
     variables.push_back("SDL_RENDER_DRIVER=software");
     variables.push_back("SDL_FRAMEBUFFER_ACCELERATION=0");
@@ -76,13 +80,19 @@ std::array<std::uint32_t, 2> PngSize(const fs::path& file) {
     return {at(16), at(20)};
 }
 
-TEST(RunnerTests, HeadlessTheScreenshotIsThePhonesScreen) {
-    testkit::TempDirectory folder;
-    const fs::path shot = folder.Path() / "shot.png";
-    const GameRun run = RunGame(folder, {"--headless", "--frames", "2", "--screenshot", shot.string()});
-    ASSERT_EQ(run.exitCode, 0) << run.errors;
-    EXPECT_NE(run.errors.find("game: starting headless"), std::string::npos) << run.errors;
-    EXPECT_EQ(PngSize(shot), (std::array<std::uint32_t, 2>{1080, 1920}));
+TEST(RunnerTests, HeadlessOrWithoutADisplayTheScreenshotIsThePhonesScreen) {
+    for (const bool flag : {true, false}) {
+        SCOPED_TRACE(flag ? "--headless" : "no display");
+        testkit::TempDirectory folder;
+        const fs::path shot = folder.Path() / "shot.png";
+        std::vector<std::string> arguments{"--screenshot", shot.string()};
+        if (flag) arguments.insert(arguments.begin(), "--headless");
+        // Three frames unless told otherwise, then the game quits by itself.
+        const GameRun run = RunGame(folder, arguments, false);
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        EXPECT_NE(run.errors.find("game: starting headless"), std::string::npos) << run.errors;
+        EXPECT_EQ(PngSize(shot), (std::array<std::uint32_t, 2>{1080, 1920}));
+    }
 }
 
 TEST(RunnerTests, WithADisplayTheGameOpensAWindowAndShootsIt) {
@@ -91,7 +101,7 @@ TEST(RunnerTests, WithADisplayTheGameOpensAWindowAndShootsIt) {
     ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
     testkit::TempDirectory folder;
     const fs::path shot = folder.Path() / "shot.png";
-    const GameRun run = RunGame(folder, {"--frames", "3", "--screenshot", shot.string()});
+    const GameRun run = RunGame(folder, {"--frames", "3", "--screenshot", shot.string()}, true);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(run.errors.find("headless"), std::string::npos) << run.errors;
     // Portrait, scaled to fit the 1280 x 1024 display.

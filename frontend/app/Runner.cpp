@@ -12,6 +12,7 @@
 #include "frontend/render/Screenshot.h"
 
 #include <chrono>
+#include <string>
 
 namespace frontend {
 
@@ -23,10 +24,15 @@ constexpr std::chrono::nanoseconds kHeadlessFrame{16'666'667};
 
 Runner::Runner(RunnerOptions options) : options_(std::move(options)) {
     if (options_.headless) return;
-    // A display is there when SDL's video starts; the window itself needs the runtime's input.
+    // A display is there when SDL's video starts on a desktop's (without one SDL falls back to
+    // drawing into memory, which nobody would see); the window itself needs the runtime's input.
     video_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (!video_) {
-        engine::Log::Info(std::string("frontend: no display, running headless: ") + SDL_GetError());
+    const std::string driver = video_ ? SDL_GetCurrentVideoDriver() : "";
+    if (driver != "x11" && driver != "wayland") {
+        engine::Log::Info("frontend: no display, running headless" +
+                          (video_ ? " (video driver " + driver + ")" : std::string(": ") + SDL_GetError()));
+        if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        video_ = false;
         options_.headless = true;
     }
 }
