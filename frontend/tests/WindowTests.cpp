@@ -152,5 +152,19 @@ TEST_F(WindowTests, AMouseClickAtTheButtonsCentrePressesItAndOneElsewhereDoesNot
     EXPECT_EQ(clicks_, 2) << "near its corner";
 }
 
+TEST_F(WindowTests, TheScreenAndTheCanvasFollowAResizedWindow) {
+    Frame();
+    SDL_SetWindowSize(window_->Handle(), 270, 480);
+    // The window manager's answer comes as events; the frame's pump takes them.
+    for (int i = 0; i < 3 && engine::Screen::Width() != window_->OutputSize().x; ++i) Frame();
+    Frame();
+    EXPECT_EQ(engine::Screen::Width(), window_->OutputSize().x);
+    EXPECT_EQ(engine::Screen::Height(), window_->OutputSize().y);
+    EXPECT_LT(engine::Screen::Width(), kWidth);
+    // The button keeps its place on the smaller window: 120 x 60 points 75 above the middle.
+    ClickAt(135, 240 - 75);
+    EXPECT_EQ(clicks_, 1);
+}
+
 } // namespace
 } // namespace frontend
