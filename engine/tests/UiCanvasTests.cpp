@@ -1,4 +1,6 @@
 #include "testkit/UiTestSupport.h"
+#include "testkit/TempDirectory.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/DrawList.h"
@@ -188,6 +190,23 @@ TEST_F(UiCanvasTests, ATextWrapsInItsItemOnlyWhenItsOverflowSaysWrap) {
     EXPECT_TRUE(ui::DrawList::Build()[0].wrap);
     text->SetHorizontalOverflow(ui::HorizontalWrapMode::Overflow);
     EXPECT_FALSE(ui::DrawList::Build()[0].wrap);
+}
+
+TEST_F(UiCanvasTests, ASpriteSetByCodeDrawsUnderTheKeyItWasLoadedFrom) {
+    testkit::TempDirectory content;
+    content.Write("Sprites/Shop/Coin.sprite", R"({"width": 10, "height": 10})");
+    auto store = std::make_shared<AssetStore>();
+    store->SetRoot(content.Path());
+    ui::Sprite::Install(*store);
+    const auto loaded = store->LoadAssetAsync<ui::Sprite>("Sprites/Shop/Coin").WaitForCompletion();
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->name, "Coin");
+    EXPECT_EQ(loaded->key, "Sprites/Shop/Coin");
+    ui::Canvas* canvas = MakeCanvas();
+    auto* image = MakeRect("Icon", ObjectOf(canvas))->GetSceneObject()->AddComponent<ui::Image>();
+    image->SetSprite(loaded);
+    ASSERT_EQ(ui::DrawList::Build().size(), 1u);
+    EXPECT_EQ(ui::DrawList::Build()[0].sprite, "Sprites/Shop/Coin");
 }
 
 TEST_F(UiCanvasTests, TextMetricCountsCodePointsAndLines) {

@@ -30,7 +30,7 @@ std::shared_ptr<const Sprite> Image::GetSprite() const {
 void Image::SetSprite(std::shared_ptr<const Sprite> value) {
     resolved_ = std::move(value);
     resolveTried_ = true;
-    sprite.key = resolved_ != nullptr ? resolved_->name : std::string();
+    sprite.key = resolved_ == nullptr ? std::string() : !resolved_->key.empty() ? resolved_->key : resolved_->name;
     SetLayoutDirty();
 }
 

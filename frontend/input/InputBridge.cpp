@@ -44,13 +44,13 @@ void InputBridge::Handle(const SDL_Event& event) {
         HandleWindow(event.window);
         break;
     case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID && !touching_) {
+        if (event.button.button == SDL_BUTTON_LEFT && !touching_) {
             touching_ = true;
             input_.QueueTouchDown(kFinger, at(event.button.x, event.button.y));
         }
         break;
     case SDL_MOUSEMOTION:
-        if (touching_ && event.motion.which != SDL_TOUCH_MOUSEID) input_.QueueTouchMove(kFinger, at(event.motion.x, event.motion.y));
+        if (touching_) input_.QueueTouchMove(kFinger, at(event.motion.x, event.motion.y));
         break;
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT && touching_) {

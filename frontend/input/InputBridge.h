@@ -9,7 +9,8 @@ class InputSystem;
 namespace frontend {
 
 // What the person at the window does, as the phone would report it: the left mouse button and its
-// motion are touch 0 (pressed, moved while held, released), Escape is the back key, typed text
+// motion are touch 0 (pressed, moved while held, released; a touch screen's first finger comes as
+// the same, SDL making mouse events of it), Escape is the back key, typed text
 // and the editing keys go to the focused input field, and the window's focus, minimise and
 // restore are the application's focus and pause events. Window positions are points from the
 // upper-left corner; the engine's are output pixels from the lower-left.
