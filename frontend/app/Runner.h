@@ -15,11 +15,11 @@ namespace frontend {
 
 class SdlAudioOutput;
 
-// The game's frame loop with or without a window. Made first: it opens the window unless the
-// options say headless or there is no display, and the runner picks its clock by Headless()
-// (the system clock for a window, a manual one otherwise). Attached once the runtime and the
-// audio system exist, it runs the frames: a window's events, the frame, the drawing, the
-// screenshot after the last frame, the present.
+// The game's frame loop with or without a window. Made first: it learns whether there is a
+// desktop's display (unless the options say headless), and the runner picks its clock by
+// Headless() (the system clock for a window, a manual one otherwise). Attached once the runtime
+// and the audio system exist, it opens the window and runs the frames: the window's events, the
+// frame, the drawing, the screenshot after the last frame, the present.
 class Runner {
 public:
     explicit Runner(RunnerOptions options);
@@ -31,9 +31,9 @@ public:
 
     // The window's size becomes the screen's and its sound device the audio system's output.
     void Attach(engine::Runtime& runtime, engine::AudioSystem& audio);
-    // With a sound device, WAV clips load with their samples from here on. Frames until the limit, the game's quit request or the window's close. Headless frames
-    // advance `manual` (when given) by a sixtieth of a second each. 1 when the screenshot was
-    // not written.
+    // Frames until the limit, the game's quit request or the window's close; headless frames
+    // advance `manual` (when given) by a sixtieth of a second each. With a sound device, WAV
+    // clips load with their samples from here on. 1 when the screenshot was not written.
     int Run(engine::Runtime& runtime, engine::ManualClock* manual);
 
 private:
