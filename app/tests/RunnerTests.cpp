@@ -3,12 +3,14 @@
 #include "testkit/TempDirectory.h"
 #include "testkit/XvfbDisplay.h"
 
+#include <boost/json.hpp>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -112,6 +114,36 @@ TEST(RunnerTests, WithADisplayTheGameOpensAWindowAndShootsIt) {
     // Quitting saved the profile.
     EXPECT_TRUE(fs::exists(folder.Path() / "data/preferences.db")) << run.errors;
     EXPECT_NE(run.errors.find("Saved all data"), std::string::npos) << run.errors;
+}
+
+// What the game reported, one JSON object per line, as analytics.jsonl holds it.
+std::vector<boost::json::object> Journal(const fs::path& file) {
+    std::vector<boost::json::object> records;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) records.push_back(boost::json::parse(line).as_object());
+    return records;
+}
+
+TEST(RunnerTests, AHeadlessRunReportsToEveryAnalyticsBackEndWithoutItsSecrets) {
+    testkit::TempDirectory folder;
+    const GameRun run = RunGame(folder, {"--headless", "--frames", "600"}, false);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const fs::path journal = folder.Path() / "data" / "analytics.jsonl";
+    ASSERT_TRUE(fs::is_regular_file(journal)) << run.errors;
+    std::vector<std::string> sdks;
+    for (const auto& record : Journal(journal)) {
+        const std::string sdk(record.at("sdk").as_string());
+        if (std::find(sdks.begin(), sdks.end(), sdk) == sdks.end()) sdks.push_back(sdk);
+    }
+    std::sort(sdks.begin(), sdks.end());
+    EXPECT_EQ(sdks, (std::vector<std::string>{"adjust", "bytebrew", "firebase"}));
+    std::ifstream in(journal);
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    // The app token and SDK key of the configuration asset are never reported.
+    for (const char* secret : {"testadjusttok", "TEST-BYTEBREW-SDK-KEY"}) {
+        EXPECT_EQ(text.find(secret), std::string::npos) << secret;
+        EXPECT_EQ(run.errors.find(secret), std::string::npos) << secret;
+    }
 }
 
 } // namespace
