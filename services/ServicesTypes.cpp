@@ -125,6 +125,9 @@ void RegisterAppTrackingServices(engine::ModuleBuilder& module);
 void RegisterDeviceInfo(engine::ModuleBuilder& module);
 void RegisterUnScaleInGameStopWatchManager(engine::ModuleBuilder& module);
 void RegisterSessionController(engine::ModuleBuilder& module);
+void RegisterFirebaseAnalyticTracker(engine::ModuleBuilder& module);
+void RegisterAdjustTracker(engine::ModuleBuilder& module);
+void RegisterByteBrewTracker(engine::ModuleBuilder& module);
 
 void RegisterTypes(engine::TypeRegistry& registry) {
     auto module = registry.Module("services");
@@ -255,6 +258,10 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterDeviceInfo(module);
     RegisterUnScaleInGameStopWatchManager(module);
     RegisterSessionController(module);
+    // Analytics back-ends.
+    RegisterFirebaseAnalyticTracker(module);
+    RegisterAdjustTracker(module);
+    RegisterByteBrewTracker(module);
 }
 
 } // namespace services

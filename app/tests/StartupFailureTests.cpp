@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -102,7 +103,13 @@ struct StartupCase {
     bool unprivileged = false;
 };
 
+// The shipped content with the configuration asset replaced, so that only the case's fault stops
+// the game.
 void WriteConfig(const fs::path& content, const std::string& text) {
+    if (!fs::exists(content)) {
+        const char* source = std::getenv("GAME_SOURCE_DIR");
+        fs::copy(fs::path(source != nullptr ? source : ".") / "content", content, fs::copy_options::recursive);
+    }
     fs::create_directories(content / "Resources/GameConfigs");
     std::ofstream(content / "Resources/GameConfigs/VuskConfig.json") << text;
 }

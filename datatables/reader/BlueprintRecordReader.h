@@ -11,6 +11,7 @@
 #include "datatables/reader/NestedBlueprintAttribute.h"
 
 #include "engine/core/Exceptions.h"
+#include "engine/types/Describe.h"
 #include "engine/types/TypeKey.h"
 #include "engine/types/TypeRegistry.h"
 
@@ -27,6 +28,13 @@
 #include <vector>
 
 namespace datatables {
+
+// Only a described record (or an optional one) can be read as a nested record; lists, maps and
+// other class members are cells.
+template <class M>
+inline constexpr bool CanBeNestedRecord = engine::IsDescribedClass<M>;
+template <class N>
+inline constexpr bool CanBeNestedRecord<std::optional<N>> = engine::IsDescribedClass<N>;
 
 // Turns rows into records of one type for one table or sub-table object.
 //
@@ -165,7 +173,7 @@ private:
                 layout->blueprintCollectionMemberInfos.push_back(
                     SubTableOf<M>(pointer, registry, layout->name + "." + info.MemberName));
                 return;
-            } else if constexpr (std::is_class_v<M> && !std::is_same_v<M, std::string>) {
+            } else if constexpr (CanBeNestedRecord<M>) {
                 if (info.IsNestedBlueprint) {
                     layout->nestedMemberReaders.push_back(
                         NestedOf<M>(pointer, registry, layout->name + "." + info.MemberName));

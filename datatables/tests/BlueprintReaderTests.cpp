@@ -11,12 +11,15 @@
 
 #include "testkit/GlobalsGuard.h"
 #include "testkit/LogCapture.h"
+#include "engine/collections/Dictionary.h"
+#include "engine/math/Vector2.h"
 #include "engine/types/TypeRegistry.h"
 
 #include <boost/describe.hpp>
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -394,6 +397,26 @@ TEST_F(BlueprintReaderTests, MemberListIsPublicMembersBaseFirst) {
     PriceKeyedRecord record;
     inherited[2].SetFromCell(record, "12");
     EXPECT_EQ(std::any_cast<int>(inherited[2].GetValue(record)), 12);
+}
+
+struct CompositeCellsRecord {
+    std::string Id;
+    std::vector<int> Hours;
+    engine::Dictionary<std::string, int> Bonus;
+    std::optional<engine::Vector2> Position;
+};
+BOOST_DESCRIBE_STRUCT(CompositeCellsRecord, (), (Id, Hours, Bonus, Position))
+class CompositeCellsBlueprint : public GenericBlueprintReaderByRow<std::string, CompositeCellsRecord> {};
+
+TEST_F(BlueprintReaderTests, ListMapAndOptionalMembersAreCellsNotNestedRecords) {
+    CompositeCellsBlueprint table;
+    Read(table, "Id,Hours,Bonus,Position\na,\"9,21\",\"Coin:5,Gem:1\",1|2\nb,,,\n");
+    EXPECT_EQ(table["a"].Hours, (std::vector<int>{9, 21}));
+    EXPECT_EQ(table["a"].Bonus.At("Gem"), 1);
+    ASSERT_TRUE(table["a"].Position.has_value());
+    EXPECT_FLOAT_EQ(table["a"].Position->y, 2.0f);
+    EXPECT_TRUE(table["b"].Hours.empty());
+    EXPECT_FALSE(table["b"].Position.has_value());
 }
 
 } // namespace

@@ -94,6 +94,16 @@ protected:
         task.GetResult();
     }
 
+    // The tables of the layers above, which every layer's types bring along; their files are not
+    // in this test's folder, so they are counted but never read.
+    static int UpperLayerTables() {
+        const auto& registry = engine::TypeRegistry::Global();
+        const auto table = engine::TypeKey::Of<IGenericBlueprintReader>();
+        return static_cast<int>(registry.ConcreteTypesAssignableTo(table).size() -
+                                registry.ConcreteTypesAssignableTo(table, "datatables").size() -
+                                registry.ConcreteTypesAssignableTo(table, "tests").size());
+    }
+
     std::size_t Warnings(const std::string& text) { return runtime.Log().Count(engine::LogSeverity::Warning, text); }
 
     std::mutex mutex;
@@ -106,11 +116,12 @@ protected:
 TEST_F(PipelineTests, EveryRegisteredTableIsASingletonInRegistryOrder) {
     auto scope = Build();
     auto manager = scope->Resolve<BlueprintReaderManager>();
-    ASSERT_EQ(manager->Blueprints().size(), 4u);
-    EXPECT_EQ(manager->Blueprints()[0], scope->Resolve<QentroMiscParamBlueprint>());
-    EXPECT_EQ(manager->Blueprints()[1], scope->Resolve<LumbrixTemplateRemoteConfigBlueprint>());
-    EXPECT_EQ(manager->Blueprints()[2], scope->Resolve<ItemsBlueprint>());
-    EXPECT_EQ(manager->Blueprints()[3], scope->Resolve<LevelsBlueprint>());
+    const auto& tables = manager->Blueprints();
+    ASSERT_EQ(tables.size(), 4u + UpperLayerTables());
+    EXPECT_EQ(tables[0], scope->Resolve<QentroMiscParamBlueprint>());
+    EXPECT_EQ(tables[1], scope->Resolve<LumbrixTemplateRemoteConfigBlueprint>());
+    EXPECT_EQ(tables[tables.size() - 2], scope->Resolve<ItemsBlueprint>());
+    EXPECT_EQ(tables.back(), scope->Resolve<LevelsBlueprint>());
     EXPECT_EQ(scope->Resolve<ItemsBlueprint>(), scope->Resolve<ItemsBlueprint>());
     EXPECT_EQ(scope->Resolve<BlueprintReaderManager>(), manager);
     // Registered for whoever copies a shipped archive; the pipeline never does.
@@ -128,13 +139,14 @@ TEST_F(PipelineTests, ResourceModeReadsAttributedTablesAndSkipsTheUnattributedOn
     EXPECT_EQ(scope->Resolve<LevelsBlueprint>()->GetDataById("L1").Price, 1);
 
     ASSERT_FALSE(reads.empty());
-    EXPECT_EQ(reads.back().MaxBlueprint, 4);
+    const int tables = 4 + UpperLayerTables();
+    EXPECT_EQ(reads.back().MaxBlueprint, tables);
     EXPECT_EQ(reads.back().CurrentProgress, 3);
     // Fired at the start, then once per table read, rising by one.
     ASSERT_EQ(reads.size(), 4u);
     for (std::size_t i = 0; i < reads.size(); ++i) {
         EXPECT_EQ(reads[i].CurrentProgress, static_cast<int>(i));
-        EXPECT_FLOAT_EQ(reads[i].Percent(), static_cast<float>(i) / 4.0f);
+        EXPECT_FLOAT_EQ(reads[i].Percent(), static_cast<float>(i) / static_cast<float>(tables));
     }
     EXPECT_EQ(loadPercents, std::vector<float>{1.0f});
     EXPECT_EQ(Warnings("[BlueprintReader] Class Lumbrix.LumbrixTemplateRemoteConfigBlueprint does not have "
@@ -189,7 +201,7 @@ TEST_F(PipelineTests, FailingMissingEmptyAndServerTablesAreLoggedWhileTheOthersC
     EXPECT_EQ(Warnings("[BlueprintReader] Unable to load Empty from resource folder!!!"), 1u);
     EXPECT_EQ(Warnings("Unable to load Server"), 0u);
 
-    EXPECT_EQ(reads.back().MaxBlueprint, 8);
+    EXPECT_EQ(reads.back().MaxBlueprint, 8 + UpperLayerTables());
     EXPECT_EQ(reads.back().CurrentProgress, 3);
     EXPECT_LT(reads.back().Percent(), 1.0f);
     EXPECT_EQ(succeeded, 1);

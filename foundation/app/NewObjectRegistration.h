@@ -21,6 +21,21 @@
 // Registrations of components that live on scene objects of their own.
 namespace foundation::NewObjectRegistration {
 
+namespace detail {
+inline void RequireSceneManager(const std::string& name) {
+    if (engine::SceneManager::Current() == nullptr) {
+        throw engine::InvalidOperationException(name + " lives on a scene object, and there is no scene manager.");
+    }
+}
+template <class T>
+std::shared_ptr<T> AddToNewObject(const std::string& name, engine::SceneObject* parent) {
+    engine::SceneObject* object = engine::SceneObject::Create(name, parent);
+    auto component = std::make_shared<T>();
+    object->AddComponent(component);
+    return component;
+}
+} // namespace detail
+
 // Registers the component T on a new scene object named `name`, made at first resolution under
 // `parent` (a root object of the active scene when null). The scene tree owns the object; the
 // container's reference keeps the C++ object, whose Refs read false once the scene destroys it.
@@ -33,16 +48,26 @@ engine::di::RegistrationOf<T>& Register(engine::di::ContainerBuilder& builder, e
     const bool hasParent = parent != nullptr;
     return builder.Register<T>(
         [parentRef = engine::Ref<engine::Transform>(parent), hasParent, name = std::move(name)] {
-            if (engine::SceneManager::Current() == nullptr) {
-                throw engine::InvalidOperationException(name + " lives on a scene object, and there is no scene manager.");
-            }
+            detail::RequireSceneManager(name);
             if (hasParent && !parentRef) {
                 throw engine::InvalidOperationException(name + ": the parent transform has been destroyed.");
             }
-            engine::SceneObject* object =
-                engine::SceneObject::Create(name, hasParent ? parentRef->GetSceneObject() : nullptr);
-            auto component = std::make_shared<T>();
-            object->AddComponent(component);
+            return detail::AddToNewObject<T>(name, hasParent ? parentRef->GetSceneObject() : nullptr);
+        },
+        lifetime);
+}
+
+// Registers the component T on a new root object named `name` that outlives scene loads, as the
+// objects of the project-wide container must when their installer is given no parent.
+template <class T>
+    requires std::is_base_of_v<engine::Component, T>
+engine::di::RegistrationOf<T>& RegisterAcrossScenes(engine::di::ContainerBuilder& builder, std::string name,
+                                                    engine::di::Lifetime lifetime) {
+    return builder.Register<T>(
+        [name = std::move(name)] {
+            detail::RequireSceneManager(name);
+            auto component = detail::AddToNewObject<T>(name, nullptr);
+            engine::Object::DontDestroyOnLoad(component->GetSceneObject());
             return component;
         },
         lifetime);

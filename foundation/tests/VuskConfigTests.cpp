@@ -2,6 +2,7 @@
 
 #include "engine/json/JsonFactory.h"
 #include "testkit/LogCapture.h"
+#include "testkit/ProjectScopeFixture.h"
 
 #include <boost/describe/class.hpp>
 #include <gtest/gtest.h>
@@ -94,8 +95,11 @@ TEST_F(VuskConfigTests, UnknownOrUnfitTypeNamesAreRefused) {
     EXPECT_THROW(Read(R"({"gameConfigs": [{"data": {}}]})"), engine::FormatException);
 }
 
-TEST_F(VuskConfigTests, TheShippedAssetLoadsWithItsDeploymentValues) {
-    auto config = VuskConfig::Load(registry);
+// The shipped asset names configs of the layers above, so it is read with every layer's types.
+class ShippedVuskConfigTests : public testkit::ProjectScopeFixture {};
+
+TEST_F(ShippedVuskConfigTests, TheShippedAssetLoadsWithItsDeploymentValues) {
+    auto config = VuskConfig::Load();
     EXPECT_EQ(config->APIKey().size(), 14u);
     EXPECT_EQ(config->GameId().size(), 36u);
 }

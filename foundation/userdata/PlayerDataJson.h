@@ -4,6 +4,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/json/JsonRead.h"
 #include "engine/text/Format.h"
+#include "engine/text/Parse.h"
 #include "engine/time/DateTime.h"
 #include "engine/types/Describe.h"
 #include "engine/types/TypeKey.h"
@@ -12,6 +13,7 @@
 #include <boost/json/value.hpp>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <memory>
@@ -25,8 +27,9 @@
 //   null; enumerations as numbers; floats and doubles in their shortest round-trip text (NaN and
 //   the infinities as the strings "NaN", "Infinity", "-Infinity", which JSON has no number for);
 //   engine::DateTime in its ISO form with its kind; std::string, bool, integers, std::vector,
-//   string-keyed std::map and engine::Dictionary (as objects), nested described values, and
-//   std::shared_ptr<T> to described classes.
+//   string-keyed std::map and engine::Dictionary (as objects), integer-keyed ones (as objects whose
+//   member names are the keys' decimal texts), nested described values, and std::shared_ptr<T> to
+//   described classes.
 //   A shared_ptr whose object's runtime type is not T is written with a first member
 //   "$type": "<full name>, <module>" of the runtime type, which must be a registered player-data
 //   type. A member or element whose object is already being written further up the same path (a
@@ -36,7 +39,7 @@
 //
 // Sections, in file order:
 //   PlayerDataJsonWriter, PlayerDataJsonReader  - the text builder and the registry-aware reader
-//   player_data_json traits                     - IsSharedPtr, IsVector, IsStringMap
+//   player_data_json traits                     - IsSharedPtr, IsVector, IsStringMap, IsIntegerMap
 //   WriteJson                                   - one value to JSON: loops left out, "$type" for subclasses
 //   ReadJson                                    - one value from JSON: kinds checked, paths in errors
 namespace foundation {
@@ -137,6 +140,24 @@ template <class V, class C, class A>
 struct IsStringMap<std::map<std::string, V, C, A>> : std::true_type {};
 template <class V, class H, class E>
 struct IsStringMap<engine::Dictionary<std::string, V, H, E>> : std::true_type {};
+
+// A map keyed by integers, written as an object whose member names are the keys' decimal texts.
+template <class T>
+struct IsIntegerMap : std::false_type {};
+template <class K, class V, class C, class A>
+struct IsIntegerMap<std::map<K, V, C, A>>
+    : std::bool_constant<std::is_integral_v<K> && !std::is_same_v<K, bool>> {};
+template <class K, class V, class H, class E>
+struct IsIntegerMap<engine::Dictionary<K, V, H, E>>
+    : std::bool_constant<std::is_integral_v<K> && !std::is_same_v<K, bool>> {};
+
+std::string IntegerKeyText(auto key) {
+    if constexpr (std::is_signed_v<decltype(key)>) {
+        return std::to_string(static_cast<long long>(key));
+    } else {
+        return std::to_string(static_cast<unsigned long long>(key));
+    }
+}
 
 template <class>
 inline constexpr bool kUnsupported = false;
@@ -248,7 +269,7 @@ void WriteJson(PlayerDataJsonWriter& writer, const T& value) {
         }
         writer.Raw(']');
         writer.EndNesting();
-    } else if constexpr (IsStringMap<T>::value) {
+    } else if constexpr (IsStringMap<T>::value || IsIntegerMap<T>::value) {
         writer.BeginNesting();
         writer.Raw('{');
         bool first = true;
@@ -256,7 +277,11 @@ void WriteJson(PlayerDataJsonWriter& writer, const T& value) {
             if (LeftOut(writer, element)) continue;
             if (!first) writer.Raw(',');
             first = false;
-            writer.Key(key);
+            if constexpr (IsIntegerMap<T>::value) {
+                writer.Key(IntegerKeyText(key));
+            } else {
+                writer.Key(key);
+            }
             WriteJson(writer, element);
         }
         writer.Raw('}');
@@ -298,6 +323,22 @@ void ReadFloat(const boost::json::value& json, T& target, const std::string& pat
         return;
     }
     engine::json::Read(json, target, path);
+}
+
+// The key of an integer-keyed map from a member name: its decimal text, in the key type's range.
+template <class K>
+K ReadIntegerKey(std::string_view name, const std::string& path) {
+    std::int64_t number = 0;
+    bool fits = engine::TryParseInt64(name, number);
+    if constexpr (std::is_signed_v<K>) {
+        fits = fits && number >= static_cast<std::int64_t>(std::numeric_limits<K>::min()) &&
+               number <= static_cast<std::int64_t>(std::numeric_limits<K>::max());
+    } else {
+        fits = fits && number >= 0 &&
+               static_cast<std::uint64_t>(number) <= static_cast<std::uint64_t>(std::numeric_limits<K>::max());
+    }
+    if (!fits) PlayerDataJsonReader::WrongKind(path + "." + std::string(name), "a member name that is an integer key");
+    return static_cast<K>(number);
 }
 
 } // namespace player_data_json
@@ -346,18 +387,24 @@ void ReadJson(const PlayerDataJsonReader& reader, const boost::json::value& json
             result.push_back(std::move(element));
         }
         target = std::move(result);
-    } else if constexpr (IsStringMap<T>::value) {
+    } else if constexpr (IsStringMap<T>::value || IsIntegerMap<T>::value) {
         const auto* object = json.if_object();
         if (object == nullptr) PlayerDataJsonReader::WrongKind(path, "an object");
         T result;
         for (const auto& member : *object) {
-            const std::string key(member.key());
-            if (key == "$type") {
+            const std::string name(member.key());
+            if (name == "$type") {
                 reader.CheckCollectionType(member.value(), engine::TypeKey::Of<T>(), path);
                 continue;
             }
             typename T::mapped_type element{};
-            ReadJson(reader, member.value(), element, path + "." + key);
+            ReadJson(reader, member.value(), element, path + "." + name);
+            typename T::key_type key{};
+            if constexpr (IsIntegerMap<T>::value) {
+                key = ReadIntegerKey<typename T::key_type>(name, path);
+            } else {
+                key = name;
+            }
             if constexpr (requires { result.Set(key, std::move(element)); }) {
                 result.Set(key, std::move(element));
             } else {

@@ -21,6 +21,9 @@ struct PlayerDataType {
     PlayerDataJsonReader::MakeFunction Read = nullptr;
     // For a local-data class: the object (aimed at this type) as ILocalData; null otherwise.
     std::shared_ptr<ILocalData> (*AsLocalData)(const std::shared_ptr<void>& object) = nullptr;
+    // For a local-data class: assigns every member of `from` to `to`, both of exactly this type
+    // (memory-only members too), so that holders of `to` see loaded values without a new object.
+    void (*CopyInto)(const ILocalData& from, ILocalData& to) = nullptr;
 
     bool IsLocalData() const noexcept { return AsLocalData != nullptr; }
 
@@ -44,6 +47,10 @@ struct PlayerDataType {
         PlayerDataType type = For<T>();
         type.AsLocalData = [](const std::shared_ptr<void>& object) -> std::shared_ptr<ILocalData> {
             return std::static_pointer_cast<T>(object);
+        };
+        type.CopyInto = [](const ILocalData& from, ILocalData& to) {
+            static_assert(std::is_copy_assignable_v<T>, "local data: the class must be copy-assignable");
+            dynamic_cast<T&>(to) = dynamic_cast<const T&>(from);
         };
         return type;
     }

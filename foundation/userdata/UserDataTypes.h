@@ -28,7 +28,8 @@ engine::TypeBuilder<T> RegisterPlayerDataType(engine::TypeRegistry& registry, st
     if constexpr (engine::IsDescribedClass<T>) {
         builder.Attribute(PlayerDataType::For<T>());
     } else {
-        static_assert(player_data_json::IsVector<T>::value || player_data_json::IsStringMap<T>::value,
+        static_assert(player_data_json::IsVector<T>::value || player_data_json::IsStringMap<T>::value ||
+                          player_data_json::IsIntegerMap<T>::value,
                       "RegisterPlayerDataType: T must be a described class or a collection");
         builder.Attribute(PlayerDataType{});
     }

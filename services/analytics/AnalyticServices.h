@@ -7,6 +7,7 @@
 #include "services/analytics/AnalyticSignals.h"
 #include "services/analytics/IAnalyticServices.h"
 #include "services/analytics/UserProperties.h"
+#include "services/session/DeviceInfo.h"
 
 #include <memory>
 #include <vector>
@@ -17,8 +18,10 @@ namespace services {
 // the previous one on the one EventTrackedSignal.
 class AnalyticServices final : public IAnalyticServices {
 public:
-    using Dependencies = engine::di::Deps<foundation::SignalBus, platform::IPreferenceStore, foundation::ILogService>;
-    AnalyticServices(std::shared_ptr<foundation::SignalBus> signalBus, std::shared_ptr<platform::IPreferenceStore> preferences,
+    using Dependencies =
+        engine::di::Deps<foundation::SignalBus, DeviceInfo, platform::IPreferenceStore, foundation::ILogService>;
+    AnalyticServices(std::shared_ptr<foundation::SignalBus> signalBus, std::shared_ptr<DeviceInfo> deviceInfo,
+                     std::shared_ptr<platform::IPreferenceStore> preferences,
                      std::shared_ptr<foundation::ILogService> logService);
 
     UserProperties& GetUserProperties() override { return userProperties; }
@@ -31,6 +34,7 @@ private:
     void SetInstallDateProperties();
 
     std::shared_ptr<foundation::SignalBus> signalBus;
+    std::shared_ptr<DeviceInfo> deviceInfo;
     std::shared_ptr<platform::IPreferenceStore> preferences;
     std::shared_ptr<foundation::ILogService> logService;
     UserProperties userProperties;

@@ -2,7 +2,6 @@
 
 #include "engine/di/InjectableRegistry.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/tasks/Awaitables.h"
 #include "engine/text/Format.h"
 #include "engine/text/Parse.h"
 #include "engine/types/RegisterType.h"
@@ -20,28 +19,22 @@ ByteBrewRemoteConfig::ByteBrewRemoteConfig(std::shared_ptr<foundation::SignalBus
 
 void ByteBrewRemoteConfig::Initialize() {
     logService_->Log("init bytebrew remote config", foundation::LogLevel::LOG);
-    WaitForByteBrew().Forget();
+    // Listening from the start, not from the first frame the SDK reports itself initialised: an SDK
+    // that announces its first values as it starts (on a thread of its own) would otherwise announce
+    // them to nobody. Updates come only once the SDK has started (ByteBrewTracker starts it).
+    // The SDK calls back on a thread of its own: the update is posted to the main thread, where the
+    // token is read before the service is touched (it is destroyed on the main thread only).
+    engine::Runtime* runtime = &engine::Runtime::RequireCurrent();
+    byteBrew_->RemoteConfigsUpdated([this, runtime, life = lifespan.Token()] {
+        runtime->GetScheduler().Post(engine::LoopTiming::Update, engine::WorkItem(std::function<void()>([this, life] {
+                                         if (!life.IsCancellationRequested()) OnRemoteConfigsUpdated();
+                                     })));
+    });
 }
 
 void ByteBrewRemoteConfig::Dispose() {
     lifespan.End();
     readsLifespan.End();
-}
-
-engine::Task<void> ByteBrewRemoteConfig::WaitForByteBrew() {
-    const engine::CancellationToken life = lifespan.Token();
-    auto initialised = engine::WaitUntil([sdk = byteBrew_] { return sdk->IsByteBrewInitialized(); },
-                                         engine::LoopTiming::Update, life);
-    co_await initialised;
-    if (life.IsCancellationRequested()) co_return;
-    // The SDK calls back on a thread of its own: the update is posted to the main thread, where the
-    // token is read before the service is touched (it is destroyed on the main thread only).
-    engine::Runtime* runtime = &engine::Runtime::RequireCurrent();
-    byteBrew_->RemoteConfigsUpdated([this, runtime, life] {
-        runtime->GetScheduler().Post(engine::LoopTiming::Update, engine::WorkItem(std::function<void()>([this, life] {
-                                         if (!life.IsCancellationRequested()) OnRemoteConfigsUpdated();
-                                     })));
-    });
 }
 
 void ByteBrewRemoteConfig::OnRemoteConfigsUpdated() {

@@ -3,7 +3,6 @@
 #include "engine/di/Deps.h"
 #include "engine/di/EntryPoints.h"
 #include "engine/tasks/Lifespan.h"
-#include "engine/tasks/Task.h"
 #include "foundation/di/IInitializable.h"
 #include "services/remoteconfig/IInGameRemoteConfig.h"
 
@@ -25,7 +24,7 @@ class Runtime;
 
 namespace services {
 
-// The remote values of the third analytics SDK. Once the SDK is initialised it announces every
+// The remote values of the third analytics SDK. Once the SDK has started it announces every
 // update through the signal, on the main thread. Reads hand the SDK the default as text and parse
 // its answer invariantly; an answer that does not parse is logged and gives the caller's default.
 class ByteBrewRemoteConfig final : public IInGameRemoteConfig,
@@ -47,7 +46,6 @@ public:
     float GetRemoteConfigFloatValue(const std::string& key, float defaultValue) override;
 
 private:
-    engine::Task<void> WaitForByteBrew();
     void OnRemoteConfigsUpdated();
     template <class T, class TryParse>
     T Read(const std::string& key, T defaultValue, const std::string& defaultText, TryParse tryParse);

@@ -10,6 +10,7 @@
 #include "testkit/LocaleScope.h"
 #include "testkit/LogCapture.h"
 #include "testkit/ProjectScopeFixture.h"
+#include "testkit/RecordingTracker.h"
 #include "testkit/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -36,33 +37,7 @@ public:
     BOOST_DESCRIBE_CLASS(LevelStart, (), (InstallId, screen_name, CompleteLevel10, placememt), (), ())
 };
 
-struct Received {
-    std::string name;
-    std::optional<EventParameters> data;
-    std::optional<EventParameters> changed;
-};
-
-class RecordingTracker final : public BaseTracker {
-public:
-    using BaseTracker::BaseTracker;
-    engine::TaskCompletionSource<bool>& TrackerReady() override { return readySource; }
-    const std::unordered_set<engine::TypeKey>* IgnoreEvents() const override { return &config.IgnoreEvents; }
-    const std::unordered_set<std::string>* IncludeEvents() const override { return &config.IncludeEvents; }
-    const std::unordered_map<std::string, std::string>* CustomEventKeys() const override { return &config.CustomEventKeys; }
-    const EventDelegates* CustomEventDelegates() const override { return nullptr; }
-    void OnChangedProps(const EventParameters& changedProps) override { pendingChanges = changedProps; }
-    void OnEvent(const std::string& name, const EventParameters* data) override {
-        received.push_back({name, data ? std::optional(*data) : std::nullopt, std::move(pendingChanges)});
-        pendingChanges.reset();
-    }
-    engine::Task<> TrackerSetup() override { co_return; }
-    void SetUserId(const std::string&) override {}
-
-    engine::TaskCompletionSource<bool> readySource;
-    AnalyticsEventCustomizationConfig config;
-    std::optional<EventParameters> pendingChanges;
-    std::vector<Received> received;
-};
+using testkit::RecordingTracker;
 
 ENGINE_REGISTER_TYPE(WinLevel10, "Tests.") { module.Class<WinLevel10>(names).Interface<IEvent>(); }
 ENGINE_REGISTER_TYPE(LevelStart, "Tests.") { module.Class<LevelStart>(names).Interface<IEvent>(); }
@@ -78,7 +53,7 @@ protected:
         });
         signalBus = project->Resolve<foundation::SignalBus>();
         analytics = project->Resolve<IAnalyticServices>();
-        tracker = std::make_shared<RecordingTracker>(signalBus, std::make_shared<AnalyticConfig>());
+        tracker = std::make_shared<RecordingTracker>(signalBus, AnalyticsEventCustomizationConfig{}, false);
         tracker->Initialize();
     }
     std::shared_ptr<engine::di::LifetimeScope> project;
@@ -183,7 +158,7 @@ protected:
         AnalyticsCoreTest::SetUp();
         auto module = engine::TypeRegistry::Global().Module("analytics-failure-tests");
         RegisterTwoNamesForOneParameter(module);
-        second = std::make_shared<RecordingTracker>(signalBus, std::make_shared<AnalyticConfig>());
+        second = std::make_shared<RecordingTracker>(signalBus, AnalyticsEventCustomizationConfig{}, false);
         second->Initialize();
     }
     std::shared_ptr<RecordingTracker> second;
@@ -224,7 +199,7 @@ TEST_F(AnalyticsCoreTest, RevenueEventsGoUnderTheTrackersOwnNames) {
     revenue->Revenue = 0.25;
     analytics->Track(revenue);
     ASSERT_EQ(tracker->received.size(), 1u); // game_launched is not included
-    const Received& sent = tracker->received[0];
+    const RecordingTracker::Received& sent = tracker->received[0];
     EXPECT_EQ(sent.name, "ad_impression_qmx");
     std::vector<std::string> names;
     for (const auto& [name, value] : *sent.data) names.push_back(name);
@@ -274,15 +249,20 @@ TEST_F(AnalyticsCoreTest, TheStoredInstallDateGivesThreePropertiesOrALogLine) {
         std::int32_t age;
     };
     runtime.SetUtcNow(std::chrono::sys_days(std::chrono::year(2026) / 12 / 22) + std::chrono::hours(14));
+    // No stored install: the first run's install id writes the date of now.
     for (const Case& c : std::vector<Case>{{"12/20/2026 14:05:09", "20261220", 1797775509000.0, 1},
                                            {"12/20/2026 13:59:59", "20261220", 1797775199000.0, 2},
                                            {"20.12.2026 14:05", std::nullopt, 0, 0},
                                            {"", std::nullopt, 0, 0},
-                                           {std::nullopt, std::nullopt, 0, 0}}) {
+                                           {std::nullopt, "20261222", 1797948000000.0, 0}}) {
         testkit::LogCapture log;
         preferences->DeleteAll();
-        if (c.stored) preferences->SetString("sdk.install_date", *c.stored);
-        auto fresh = std::make_shared<AnalyticServices>(signalBus, preferences, project->Resolve<foundation::ILogService>());
+        if (c.stored) {
+            preferences->SetString("sdk.install_id", "an-earlier-install");
+            preferences->SetString("sdk.install_date", *c.stored);
+        }
+        auto fresh = std::make_shared<AnalyticServices>(signalBus, std::make_shared<DeviceInfo>(preferences), preferences,
+                                                        project->Resolve<foundation::ILogService>());
         fresh->Start();
         const UserProperties& properties = fresh->GetUserProperties();
         const std::string label = c.stored.value_or("(none)");
@@ -290,6 +270,8 @@ TEST_F(AnalyticsCoreTest, TheStoredInstallDateGivesThreePropertiesOrALogLine) {
         EXPECT_EQ(properties.InstallTimestamp(), c.timestamp) << label;
         EXPECT_EQ(properties.InstallAge(), c.age) << label;
         const bool unreadable = c.stored.has_value() && !c.date.has_value();
+        EXPECT_EQ(properties.InstallId(), c.stored ? "an-earlier-install" : preferences->GetString("sdk.install_id"))
+            << label;
         EXPECT_EQ(log.Count(engine::LogSeverity::Warning, "cannot be read; install date properties are skipped"),
                   unreadable ? 1u : 0u) << label;
     }

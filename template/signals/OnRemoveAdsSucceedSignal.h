@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game_template {
+
+// Ads were removed. No payload.
+struct OnRemoveAdsSucceedSignal {};
+
+} // namespace game_template

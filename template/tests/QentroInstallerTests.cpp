@@ -1,0 +1,63 @@
+#include "engine/scene/SceneManager.h"
+#include "platform/LocalDeviceInstaller.h"
+#include "template/QentroInstaller.h"
+#include "template/analytics/IAnalyticEventFactory.h"
+#include "template/analytics/OrvaneAnalyticEventFactory.h"
+#include "template/connectivity/IInternetService.h"
+#include "template/permissions/IPermissionService.h"
+#include "template/permissions/PermissionServices.h"
+#include "template/smallservices/QentroSoundServices.h"
+#include "template/smallservices/QentroVFXSpawnService.h"
+#include "template/smallservices/StoreRating.h"
+#include "template/utilities/GameAssetUtil.h"
+#include "testkit/ProjectScopeFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace game_template {
+namespace {
+
+// The project scope as the runner builds it: the foundation, the template, the stand-ins.
+class QentroInstallerTests : public testkit::ProjectScopeFixture {
+protected:
+    void SetUp() override {
+        project = BuildProject([this](engine::di::ContainerBuilder& builder) {
+            QentroInstaller::RegisterQentro(builder, nullptr, "UIToast");
+            platform::LocalDeviceInstaller::RegisterLocalDevice(builder, runtime.GetRuntime(),
+                                                                std::make_shared<platform::SdkJournal>());
+        });
+    }
+    void TearDown() override { project->Dispose(); }
+
+    engine::SceneManager scenes{runtime.GetRuntime()};
+    std::shared_ptr<engine::di::LifetimeScope> project;
+};
+
+TEST_F(QentroInstallerTests, TheRegisteredServicesResolveAsTheirBindingsSay) {
+    EXPECT_NE(std::dynamic_pointer_cast<OrvaneAnalyticEventFactory>(project->Resolve<IAnalyticEventFactory>()), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<AndroidPermissionService>(project->Resolve<IPermissionService>()), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<DummyStoreRatingService>(project->Resolve<IStoreRatingService>()), nullptr);
+    EXPECT_TRUE(project->Resolve<IInternetService>()->IsInternetAvailable());
+    EXPECT_EQ(project->Resolve<QentroSoundServices>(), project->Resolve<QentroSoundServices>());
+    EXPECT_NE(project->Resolve<GameAssetUtil>()->GameAssets(), nullptr);
+    EXPECT_NE(project->Resolve<QentroVFXSpawnService>(), nullptr);
+    // Bound under their interfaces only.
+    std::shared_ptr<OrvaneAnalyticEventFactory> factory;
+    EXPECT_FALSE(project->TryResolve(factory));
+    std::shared_ptr<AndroidPermissionService> permissions;
+    EXPECT_FALSE(project->TryResolve(permissions));
+}
+
+TEST_F(QentroInstallerTests, TheStoreRatingIsRememberedThoughTheServiceOnlyLogs) {
+    auto handler = project->Resolve<QentroStoreRatingHandler>();
+    EXPECT_FALSE(handler->IsRated());
+    handler->LaunchStoreRating();
+    EXPECT_TRUE(handler->IsRated());
+    EXPECT_EQ(preferences->GetString(QentroStoreRatingHandler::StoreRatingKey), "TRUE");
+    EXPECT_TRUE(runtime.Log().Contains("Launch Rating"));
+}
+
+} // namespace
+} // namespace game_template
