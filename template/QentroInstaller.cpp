@@ -26,6 +26,8 @@
 #include "services/analytics/trackers/FirebaseAnalyticTracker.h"
 #include "services/remoteconfig/RemoteConfigInstaller.h"
 #include "services/remoteconfig/RemoteConfigSetting.h"
+#include "template/ads/CollapsibleMrecInstaller.h"
+#include "template/ads/QentroAdsInstaller.h"
 #include "template/analytics/IAnalyticEventFactory.h"
 #include "template/config/GameFeaturesSetting.h"
 #include "template/config/QentroFeatureConfig.h"
@@ -154,7 +156,8 @@ void RegisterQentro(engine::di::ContainerBuilder& builder, engine::Transform* ro
     // 1.
     if (auto* runtime = engine::Runtime::Current()) runtime->SetTargetFrameRate(60);
     // 2.-4. The animation and collection-item helpers and the break-ads view helper: not built yet.
-    // 5. QentroAdsInstaller (the analytics handler and the ad facade): not built yet.
+    // 5.
+    QentroAdsInstaller::RegisterQentroAdsService(builder);
     // 6.
     QentroThirdPartyInstaller::RegisterQentroThirdPartyServices(builder);
     // 7.
@@ -170,8 +173,9 @@ void RegisterQentro(engine::di::ContainerBuilder& builder, engine::Transform* ro
     DeepLinkServiceInstaller::RegisterDeepLinkService(builder);
     // 14.
     QentroSignalInstaller::DeclareQentroSignals(builder);
-    // 15. The cheat view hook; 16. LockInputService;
-    // 17. the collapsible MREC: not built yet.
+    // 15. The cheat view hook; 16. LockInputService: not built yet.
+    // 17.
+    CollapsibleMrecInstaller::RegisterCollapsibleMREC(builder, rootTransform);
 }
 
 } // namespace QentroInstaller

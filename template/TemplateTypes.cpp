@@ -119,6 +119,11 @@ void RegisterQentroStoreRatingHandler(engine::ModuleBuilder& module);
 void RegisterQentroVFXSpawnService(engine::ModuleBuilder& module);
 void RegisterGameAssetUtil(engine::ModuleBuilder& module);
 void RegisterToastController(engine::ModuleBuilder& module);
+void RegisterQentroAdServiceWrapper(engine::ModuleBuilder& module);
+void RegisterQentroAdServiceWrapperCreative(engine::ModuleBuilder& module);
+void RegisterCollapsibleMrecView(engine::ModuleBuilder& module);
+void RegisterCollapsibleMrecService(engine::ModuleBuilder& module);
+void RegisterCreativeService(engine::ModuleBuilder& module);
 void RegisterIQentroLocalData(engine::ModuleBuilder& module);
 void RegisterIQentroControllerData(engine::ModuleBuilder& module);
 void RegisterQentroUserLevelData(engine::ModuleBuilder& module);
@@ -279,6 +284,11 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterQentroVFXSpawnService(module);
     RegisterGameAssetUtil(module);
     RegisterToastController(module);
+    RegisterQentroAdServiceWrapper(module);
+    RegisterQentroAdServiceWrapperCreative(module);
+    RegisterCollapsibleMrecView(module);
+    RegisterCollapsibleMrecService(module);
+    RegisterCreativeService(module);
 }
 
 } // namespace game_template
