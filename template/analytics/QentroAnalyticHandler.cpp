@@ -131,15 +131,11 @@ void QentroAnalyticHandler::Initialize() {
     On<AppOpenCalledSignal>([this, &f](const auto& s) { Track(f.AppOpenCalled(s.Placement)); }, "AppOpenCalled");
     On<AppOpenClickedSignal>([this, &f](const auto& s) { Track(f.AppOpenClicked(s.Placement)); }, "AppOpenClicked");
     On<AdRevenueSignal>([this](const auto& s) { AddRevenueHandler(s); }, "AddRevenueHandler");
-    // The handler starts before the player's data is loaded, when the profile is still a fresh
-    // one: the two session properties wait for the loaded data and are then refreshed before
-    // every event (the session count may rise after this handler heard the load; a day may pass).
-    On<foundation::UserDataLoadedSignal>(
-        [this](const auto&) {
-            userDataLoaded = true;
-            SetSessionProperties();
-        },
-        "UserDataLoaded");
+    // The handler starts before the player's data is loaded, from a fresh profile's records: the
+    // two session properties are taken again once it is, and before every event (the session
+    // count may rise after this handler heard the load; a day may pass during a run).
+    On<foundation::UserDataLoadedSignal>([this](const auto&) { SetSessionProperties(); }, "UserDataLoaded");
+    SetSessionProperties();
 }
 
 void QentroAnalyticHandler::SetSessionProperties() {
@@ -153,7 +149,7 @@ void QentroAnalyticHandler::SetSessionProperties() {
 void QentroAnalyticHandler::Track(const std::shared_ptr<services::IEvent>& trackEvent) {
     analyticEventFactory->ForceUpdateAllProperties();
     // An unchanged value is not sent again, so this costs nothing on most events.
-    if (userDataLoaded) SetSessionProperties();
+    SetSessionProperties();
     if (!trackEvent) return;
     if (const auto* custom = dynamic_cast<const services::CustomEvent*>(trackEvent.get());
         custom != nullptr && custom->EventName.empty()) {

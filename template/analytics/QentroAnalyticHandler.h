@@ -55,7 +55,7 @@ protected:
     void TrackCustom(std::string name);
     void SetProperty(const std::string& name, services::AnalyticValue value);
     int CurrentLevel();
-    // "retention" and "days_played" from the loaded player data.
+    // "retention" and "days_played" from the player data as it stands.
     void SetSessionProperties();
 
     std::shared_ptr<foundation::SignalBus> signalBus;
@@ -75,7 +75,6 @@ private:
     void OnUpdateCurrency(const std::string& id, int amount, const std::string& source);
     void OnRewardedDisplayed(const std::string& place, bool trackDisplay);
 
-    bool userDataLoaded = false;
     engine::Subscriptions subscriptions;
 };
 
