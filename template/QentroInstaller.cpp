@@ -29,14 +29,18 @@
 #include "template/ads/CollapsibleMrecInstaller.h"
 #include "template/ads/QentroAdsInstaller.h"
 #include "template/analytics/IAnalyticEventFactory.h"
+#include "template/analytics/QentroAnalyticHandler.h"
 #include "template/config/GameFeaturesSetting.h"
 #include "template/config/QentroFeatureConfig.h"
 #include "template/connectivity/InternetService.h"
 #include "template/deeplinks/DeepLinkServiceInstaller.h"
+#include "template/notifications/NotificationServiceInstaller.h"
 #include "template/permissions/PermissionServiceInstaller.h"
 #include "template/signals/QentroSignalInstaller.h"
+#include "template/smallservices/LockInputService.h"
 #include "template/smallservices/QentroSoundServices.h"
 #include "template/smallservices/QentroVFXSpawnService.h"
+#include "template/smallservices/QentroVibrationService.h"
 #include "template/smallservices/StoreRating.h"
 #include "template/toast/ToastController.h"
 #include "template/userdata/QentroLocalDataInstaller.h"
@@ -139,7 +143,9 @@ void RegisterQentroServices(engine::di::ContainerBuilder& builder, engine::Trans
     // 4.-6. The screen-show services and the flying rewards: not built yet.
     // 7.
     builder.Register<GameAssetUtil>(Lifetime::Singleton).AsSelf();
-    // 8.-9. Vibration and the sound around ads: not built yet.
+    // 8.
+    builder.Register<QentroVibrationService>(Lifetime::Singleton).AsImplementedInterfaces();
+    // 9. The sound around ads: not built yet.
     // 10.
     builder.Register<QentroVFXSpawnService>(Lifetime::Singleton).AsSelf();
     // 11.
@@ -151,12 +157,28 @@ void RegisterQentroServices(engine::di::ContainerBuilder& builder, engine::Trans
 
 namespace QentroInstaller {
 
+namespace {
+void RegisterAnalyticHandler(engine::di::ContainerBuilder& builder) {
+    engine::TypeKey chosen = engine::TypeKey::Of<QentroAnalyticHandler>();
+    for (const engine::TypeKey type :
+         foundation::ReflectionExtensions::GetDerivedTypes(engine::TypeKey::Of<QentroAnalyticHandler>())) {
+        if (type != chosen) {
+            chosen = type;
+            break;
+        }
+    }
+    builder.Register(chosen, engine::di::Lifetime::Singleton).AsImplementedInterfaces();
+}
+} // namespace
+
 void RegisterQentro(engine::di::ContainerBuilder& builder, engine::Transform* rootTransform,
                     const std::string& toastTemplate) {
     // 1.
     if (auto* runtime = engine::Runtime::Current()) runtime->SetTargetFrameRate(60);
     // 2.-4. The animation and collection-item helpers and the break-ads view helper: not built yet.
-    // 5.
+    // 5. QentroAdsInstaller: the analytics handler, the one class derived from QentroAnalyticHandler
+    // (the handler itself when none derives from it), then the ad facade.
+    RegisterAnalyticHandler(builder);
     QentroAdsInstaller::RegisterQentroAdsService(builder);
     // 6.
     QentroThirdPartyInstaller::RegisterQentroThirdPartyServices(builder);
@@ -164,7 +186,9 @@ void RegisterQentro(engine::di::ContainerBuilder& builder, engine::Transform* ro
     QentroLocalDataInstaller::RegisterQentroLocalData(builder);
     // 8.
     QentroServicesInstaller::RegisterQentroServices(builder, rootTransform, toastTemplate);
-    // 9.-10. The daily-reward view helpers and notifications: not built yet.
+    // 9. The daily-reward view helpers: not built yet.
+    // 10.
+    NotificationServiceInstaller::RegisterNotificationService(builder);
     // 11.
     StoreRatingServiceInstaller::RegisterStoreRatingService(builder);
     // 12.
@@ -173,7 +197,10 @@ void RegisterQentro(engine::di::ContainerBuilder& builder, engine::Transform* ro
     DeepLinkServiceInstaller::RegisterDeepLinkService(builder);
     // 14.
     QentroSignalInstaller::DeclareQentroSignals(builder);
-    // 15. The cheat view hook; 16. LockInputService: not built yet.
+    // 15. The cheat view hook: not built yet.
+    // 16.
+    foundation::ContainerExtensions::AsInterfacesAndSelf(
+        builder.Register<LockInputService>(engine::di::Lifetime::Singleton));
     // 17.
     CollapsibleMrecInstaller::RegisterCollapsibleMREC(builder, rootTransform);
 }

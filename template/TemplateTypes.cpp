@@ -101,6 +101,8 @@ void RegisterButtonClick(engine::ModuleBuilder& module);
 void RegisterIAnalyticEventFactory(engine::ModuleBuilder& module);
 void RegisterBaseAnalyticEventFactory(engine::ModuleBuilder& module);
 void RegisterOrvaneAnalyticEventFactory(engine::ModuleBuilder& module);
+void RegisterQentroAnalyticHandler(engine::ModuleBuilder& module);
+void RegisterOrvaneAnalyticHandler(engine::ModuleBuilder& module);
 void RegisterOnRequestPermissionStartSignal(engine::ModuleBuilder& module);
 void RegisterOnRequestPermissionCompleteSignal(engine::ModuleBuilder& module);
 void RegisterIPermissionService(engine::ModuleBuilder& module);
@@ -117,6 +119,9 @@ void RegisterIStoreRatingService(engine::ModuleBuilder& module);
 void RegisterDummyStoreRatingService(engine::ModuleBuilder& module);
 void RegisterQentroStoreRatingHandler(engine::ModuleBuilder& module);
 void RegisterQentroVFXSpawnService(engine::ModuleBuilder& module);
+void RegisterIVibrationService(engine::ModuleBuilder& module);
+void RegisterQentroVibrationService(engine::ModuleBuilder& module);
+void RegisterLockInputService(engine::ModuleBuilder& module);
 void RegisterGameAssetUtil(engine::ModuleBuilder& module);
 void RegisterToastController(engine::ModuleBuilder& module);
 void RegisterQentroAdServiceWrapper(engine::ModuleBuilder& module);
@@ -124,6 +129,11 @@ void RegisterQentroAdServiceWrapperCreative(engine::ModuleBuilder& module);
 void RegisterCollapsibleMrecView(engine::ModuleBuilder& module);
 void RegisterCollapsibleMrecService(engine::ModuleBuilder& module);
 void RegisterCreativeService(engine::ModuleBuilder& module);
+void RegisterNotificationMappingHelper(engine::ModuleBuilder& module);
+void RegisterINotificationService(engine::ModuleBuilder& module);
+void RegisterBaseEngineNotificationService(engine::ModuleBuilder& module);
+void RegisterAndroidEngineNotificationService(engine::ModuleBuilder& module);
+void RegisterDummyNotificationService(engine::ModuleBuilder& module);
 void RegisterIQentroLocalData(engine::ModuleBuilder& module);
 void RegisterIQentroControllerData(engine::ModuleBuilder& module);
 void RegisterQentroUserLevelData(engine::ModuleBuilder& module);
@@ -262,6 +272,9 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterIAnalyticEventFactory(module);
     RegisterBaseAnalyticEventFactory(module);
     RegisterOrvaneAnalyticEventFactory(module);
+    // The analytics handler.
+    RegisterQentroAnalyticHandler(module);
+    RegisterOrvaneAnalyticHandler(module);
     // Runtime permissions.
     RegisterOnRequestPermissionStartSignal(module);
     RegisterOnRequestPermissionCompleteSignal(module);
@@ -282,6 +295,9 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterDummyStoreRatingService(module);
     RegisterQentroStoreRatingHandler(module);
     RegisterQentroVFXSpawnService(module);
+    RegisterIVibrationService(module);
+    RegisterQentroVibrationService(module);
+    RegisterLockInputService(module);
     RegisterGameAssetUtil(module);
     RegisterToastController(module);
     RegisterQentroAdServiceWrapper(module);
@@ -289,6 +305,12 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterCollapsibleMrecView(module);
     RegisterCollapsibleMrecService(module);
     RegisterCreativeService(module);
+    // Local notifications.
+    RegisterNotificationMappingHelper(module);
+    RegisterINotificationService(module);
+    RegisterBaseEngineNotificationService(module);
+    RegisterAndroidEngineNotificationService(module);
+    RegisterDummyNotificationService(module);
 }
 
 } // namespace game_template

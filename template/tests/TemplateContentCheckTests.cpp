@@ -105,6 +105,13 @@ TEST_F(TemplateContentCheckTests, WhatTheRowsNameExists) {
         for (const auto& [currency, amount] : step.BonusOnStart) EXPECT_TRUE(currencies.ContainsKey(currency)) << id;
         EXPECT_NO_THROW(step.GetRequireCondition()) << id;
     }
+    // A reminder has its hour window and its delay, and names texts the text table has.
+    const auto& texts = Table<QentroNotificationDataBlueprint>();
+    for (const auto& [id, row] : Table<QentroNotificationBlueprint>()) {
+        EXPECT_EQ(row.HourRangeShow.size(), 2u) << id;
+        EXPECT_EQ(row.TimeToShow.size(), 3u) << id;
+        for (const auto& text : {row.Title, row.Body}) EXPECT_TRUE(text == "Random" || texts.ContainsKey(text)) << id << ": " << text;
+    }
 }
 
 template <class T>
