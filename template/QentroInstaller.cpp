@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "foundation/di/ContainerExtensions.h"
+#include "foundation/di/ContainerUtils.h"
 #include "foundation/extensions/ReflectionExtensions.h"
 #include "foundation/log/ILogService.h"
 #include "foundation/signals/SignalBus.h"
@@ -27,6 +28,7 @@
 #include "services/remoteconfig/RemoteConfigInstaller.h"
 #include "services/remoteconfig/RemoteConfigSetting.h"
 #include "template/analytics/IAnalyticEventFactory.h"
+#include "template/breakads/BreakAdsViewHelper.h"
 #include "template/config/GameFeaturesSetting.h"
 #include "template/config/QentroFeatureConfig.h"
 #include "template/connectivity/InternetService.h"
@@ -153,7 +155,10 @@ void RegisterQentro(engine::di::ContainerBuilder& builder, engine::Transform* ro
                     const std::string& toastTemplate) {
     // 1.
     if (auto* runtime = engine::Runtime::Current()) runtime->SetTargetFrameRate(60);
-    // 2.-4. The animation and collection-item helpers and the break-ads view helper: not built yet.
+    // 2. The animation helper: not built yet.
+    // 3. The collection-item helper: not built yet.
+    // 4. A game's subclass of the break-ads helper replaces it (the first in registry order).
+    foundation::ContainerUtils::RegisterFromDerivedType<BreakAdsViewHelper>(builder, engine::di::Lifetime::Singleton);
     // 5. QentroAdsInstaller (the analytics handler and the ad facade): not built yet.
     // 6.
     QentroThirdPartyInstaller::RegisterQentroThirdPartyServices(builder);

@@ -138,6 +138,9 @@ void RegisterQentroGameSessionDataController(engine::ModuleBuilder& module);
 void RegisterQentroSettingDataController(engine::ModuleBuilder& module);
 void RegisterQentroAdsController(engine::ModuleBuilder& module);
 void RegisterQentroCommonController(engine::ModuleBuilder& module);
+void RegisterBreakAdsPopupView(engine::ModuleBuilder& module);
+void RegisterBreakAdsViewHelper(engine::ModuleBuilder& module);
+void RegisterBreakAdsPopupPresenter(engine::ModuleBuilder& module);
 
 void RegisterTypes(engine::TypeRegistry& registry) {
     auto module = registry.Module("template");
@@ -279,6 +282,10 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterQentroVFXSpawnService(module);
     RegisterGameAssetUtil(module);
     RegisterToastController(module);
+    // Break ads.
+    RegisterBreakAdsPopupView(module);
+    RegisterBreakAdsViewHelper(module);
+    RegisterBreakAdsPopupPresenter(module);
 }
 
 } // namespace game_template
