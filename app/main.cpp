@@ -1,7 +1,8 @@
 // The game runner. For now it boots the engine's runtime, scenes and overlay and the project-wide
 // scope of the foundation, shows the frame loop (one line per phase with the frame's time and
 // delta) and quits as the device would, saving the player's data.
-// --headless steps a manual clock instead of waiting.
+// The window, its frame loop and the options (--headless steps a manual clock instead of
+// waiting) are the front-end's.
 #include "engine/app/Application.h"
 #include "engine/app/ApplicationEvents.h"
 #include "engine/app/Overlay.h"
@@ -31,62 +32,37 @@
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
+#include "frontend/app/Runner.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
 
-struct Options {
-    int frames = 3;
-    bool headless = false;
-};
-
-bool ParseOptions(int argc, char** argv, Options& options) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--headless") {
-            options.headless = true;
-        } else if (arg == "--frames" && i + 1 < argc) {
-            char* end = nullptr;
-            const long frames = std::strtol(argv[++i], &end, 10);
-            if (*end != '\0' || frames < 0 || frames > 1'000'000) {
-                std::fprintf(stderr, "game: --frames wants a count from 0 to 1000000\n");
-                return false;
-            }
-            options.frames = static_cast<int>(frames);
-        } else {
-            std::fprintf(stderr, "usage: game [--frames N] [--headless]\n");
-            return false;
-        }
-    }
-    return true;
-}
-
-int Run(const Options& options) {
-    constexpr std::chrono::nanoseconds kFrame{16'666'667};
-
+int Run(frontend::Runner& front) {
     std::shared_ptr<engine::IClock> clock;
     std::shared_ptr<engine::ManualClock> manual;
-    if (options.headless) {
+    if (front.Headless()) {
         manual = std::make_shared<engine::ManualClock>();
         clock = manual;
     } else {
         clock = std::make_shared<engine::SystemClock>();
     }
     engine::Clock::SetCurrent(clock);
-    engine::Log::Info(options.headless ? "game: starting headless" : "game: starting");
+    engine::Log::Info(front.Headless() ? "game: starting headless" : "game: starting");
 
     engine::Runtime runtime(clock);
     runtime.SetTargetFrameRate(60);
     engine::SceneManager scenes(runtime);
     engine::AudioSystem audio(runtime);
     engine::Overlay overlay(runtime);
+    front.Attach(runtime, audio);
 
     // Modules register their types in build order, then the project-wide scope composes them.
     engine::RegisterTypes(engine::TypeRegistry::Global());
@@ -124,32 +100,26 @@ int Run(const Options& options) {
         }));
     }
 
-    if (options.headless) {
-        for (int i = 0; i < options.frames && !engine::Application::QuitRequested(); ++i) {
-            manual->Advance(kFrame);
-            runtime.Step();
-        }
-    } else {
-        runtime.Run([&] { return runtime.FrameCount() >= options.frames || engine::Application::QuitRequested(); });
-    }
+    const int framesResult = front.Run(runtime, manual.get());
     // Quitting saves the player's data before anything is torn down.
     engine::ApplicationEvents::RaiseQuit();
     project->Dispose();
     std::fflush(stdout);
-    return 0;
+    return framesResult;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    Options options;
-    if (!ParseOptions(argc, argv, options)) {
+    const std::optional<frontend::RunnerOptions> options = frontend::RunnerOptions::Parse(argc, argv);
+    if (!options) {
         return 2;
     }
     // A game that cannot start (its configuration asset, the data directory, the preference
     // store) says why in one line and leaves every file as it was, instead of aborting.
     try {
-        return Run(options);
+        frontend::Runner front(*options);
+        return Run(front);
     } catch (const std::exception& failure) {
         std::fflush(stdout);
         std::fprintf(stderr, "game: cannot start: %s\n", failure.what());

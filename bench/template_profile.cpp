@@ -182,9 +182,8 @@ void TemplateProfileSaveAll(benchmark::State& state) {
     for (auto _ : state) {
         ++coin->Value; // a real change every time
         profile.SaveAll();
-        state.PauseTiming();
-        profile.ClearLog();
-        state.ResumeTiming();
+        // The captured "Saved" lines would pile up; clearing them now and then costs next to nothing.
+        if (coin->Value % 64 == 0) profile.ClearLog();
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
     state.counters["records"] = static_cast<double>(profile.Texts().size());

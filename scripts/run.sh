@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game in release and runs it. Arguments go to the game.
+# Installs what is missing, builds the game in release and runs it: in a window when there is a
+# display, headless otherwise. Arguments go to the game: --headless, --frames N,
+# --screenshot PATH (writes the last frame as a PNG).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh

@@ -12,9 +12,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <sstream>
+#include <vector>
 
 namespace engine {
 
@@ -56,6 +58,9 @@ struct WavInfo {
     long long samples = 0;
     int channels = 0;
     int frequency = 0;
+    std::uint16_t format = 0;
+    std::uint16_t bits = 0;
+    std::uint64_t dataOffset = 0;
 };
 
 WavInfo ParseWav(const std::string& name, std::uint64_t size, const ReadAt& read) {
@@ -70,6 +75,7 @@ WavInfo ParseWav(const std::string& name, std::uint64_t size, const ReadAt& read
 
     std::optional<WavShape> shape;
     std::optional<std::uint64_t> dataSize;
+    std::uint64_t dataOffset = 0;
     std::uint64_t at = 12;
     while (end - at >= 8) {
         Header chunk;
@@ -84,6 +90,7 @@ WavInfo ParseWav(const std::string& name, std::uint64_t size, const ReadAt& read
             shape = WavShape{fmt.U16(0), fmt.U16(2), fmt.U32(4), fmt.U32(8), fmt.U16(12), fmt.U16(14)};
         } else if (chunk.Is(0, "data")) {
             dataSize = chunkSize;
+            dataOffset = at;
         }
         // Chunks are padded to an even size; a missing pad byte at the very end is tolerated.
         at += chunkSize;
@@ -104,7 +111,44 @@ WavInfo ParseWav(const std::string& name, std::uint64_t size, const ReadAt& read
         Refuse(name, "its format chunk is inconsistent");
     }
     if (*dataSize % frameBytes != 0) Refuse(name, "its data chunk ends inside a sample frame");
-    return {static_cast<long long>(*dataSize / frameBytes), shape->channels, static_cast<int>(shape->rate)};
+    return {static_cast<long long>(*dataSize / frameBytes), shape->channels, static_cast<int>(shape->rate),
+            shape->format, shape->bits, dataOffset};
+}
+
+// The data chunk as interleaved samples in -1..1. Integer PCM of 8 (unsigned) to 32 bits and
+// 32- or 64-bit floats; an extensible header is read as integer PCM of its bit depth.
+std::vector<float> DecodeSamples(const std::string& name, const WavInfo& info, std::span<const std::byte> bytes) {
+    const std::size_t width = (info.bits + 7u) / 8u;
+    const bool isFloat = info.format == kFloat;
+    if ((isFloat && info.bits != 32 && info.bits != 64) || (!isFloat && (width < 1 || width > 4))) {
+        Refuse(name, "its " + std::to_string(info.bits) + "-bit samples cannot be played");
+    }
+    const std::size_t count = static_cast<std::size_t>(info.samples) * static_cast<std::size_t>(info.channels);
+    std::vector<float> out(count);
+    const std::byte* data = bytes.data() + info.dataOffset;
+    for (std::size_t i = 0; i < count; ++i, data += width) {
+        std::uint64_t raw = 0;
+        for (std::size_t b = 0; b < width; ++b) raw |= std::uint64_t{std::to_integer<unsigned>(data[b])} << (8 * b);
+        if (isFloat && width == 4) {
+            float value;
+            const auto bits32 = static_cast<std::uint32_t>(raw);
+            std::memcpy(&value, &bits32, sizeof value);
+            out[i] = value;
+        } else if (isFloat) {
+            double value;
+            std::memcpy(&value, &raw, sizeof value);
+            out[i] = static_cast<float>(value);
+        } else if (width == 1) {
+            out[i] = (static_cast<float>(raw) - 128.0f) / 128.0f;
+        } else {
+            // Sign-extend from the sample's width.
+            const unsigned shift = static_cast<unsigned>(64 - 8 * width);
+            const auto value = static_cast<std::int64_t>(raw << shift) >> shift;
+            out[i] = static_cast<float>(static_cast<double>(value) / static_cast<double>(std::int64_t{1} << (8 * width - 1)));
+        }
+        if (!std::isfinite(out[i])) out[i] = 0.0f;
+    }
+    return out;
 }
 
 struct ClipDocument {
@@ -140,7 +184,10 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, std::span<const 
     const WavInfo info = ParseWav(name, bytes.size(), [bytes](std::uint64_t offset, std::span<std::byte> out) {
         std::memcpy(out.data(), bytes.data() + offset, out.size());
     });
-    return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), info.samples, info.channels, info.frequency));
+    auto pcm = std::make_shared<const std::vector<float>>(DecodeSamples(name, info, bytes));
+    auto clip = std::shared_ptr<AudioClip>(new AudioClip(std::move(name), info.samples, info.channels, info.frequency));
+    clip->pcm_ = std::move(pcm);
+    return clip;
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromWavFile(std::string name, const std::filesystem::path& file) {
@@ -177,8 +224,8 @@ std::shared_ptr<AudioClip> AudioClip::FromDocument(std::string name, std::string
                                        static_cast<int>(document.channels), static_cast<int>(document.frequency));
 }
 
-void AudioClip::InstallLoader(AssetStore& store) {
-    store.RegisterLoader<AudioClip>({".wav", ".clip"}, [](const std::string& key, const std::filesystem::path& file) {
+void AudioClip::InstallLoader(AssetStore& store, ClipData data) {
+    store.RegisterLoader<AudioClip>({".wav", ".clip"}, [data](const std::string& key, const std::filesystem::path& file) {
         // The clip's name is its file's, as the game's sounds are called by their bare names.
         std::string name = file.stem().string();
         if (file.extension() == ".clip") {
@@ -187,6 +234,12 @@ void AudioClip::InstallLoader(AssetStore& store) {
             std::ostringstream text;
             text << in.rdbuf();
             return FromDocument(std::move(name), text.str());
+        }
+        if (data == ClipData::Samples) {
+            std::ifstream in(file, std::ios::binary);
+            if (!in) throw InvalidOperationException("The sound '" + key + "' cannot be read.");
+            const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            return FromWav(std::move(name), std::as_bytes(std::span(bytes.data(), bytes.size())));
         }
         return FromWavFile(std::move(name), file);
     });

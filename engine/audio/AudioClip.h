@@ -6,14 +6,18 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
 class AssetStore;
 
+// What the clip loader reads of a WAV file: its shape from the chunk headers, or the samples too
+// (a front-end that plays sounds; the load runs on the worker pool, so no frame reads a file).
+enum class ClipData { Shape, Samples };
+
 // A sound as the engine knows it: its name and shape. The engine plays sounds silently and
-// exactly (see AudioSystem), so a clip carries no samples; a window front-end reads the file
-// itself when it adds real output.
+// exactly (see AudioSystem); a clip read with its samples also carries them for a sound device.
 class AudioClip {
 public:
     // ArgumentOutOfRangeException for a length that is not a finite number >= 0, or a count below 1.
@@ -27,11 +31,14 @@ public:
     int Frequency() const { return frequency_; }
     // Sample frames.
     long long Samples() const { return samples_; }
+    // The samples, interleaved by channel, in -1..1; null when only the shape was read.
+    const std::shared_ptr<const std::vector<float>>& Pcm() const { return pcm_; }
 
     // A RIFF/WAVE file's clip, its length from the header and the data chunk's size. The bytes
     // may come from anywhere, so a truncated file, a chunk running past the end, a missing
     // "fmt " or "data" chunk or a header that contradicts itself is a FormatException; nothing
-    // is read outside `bytes`.
+    // is read outside `bytes`. The clip keeps the samples (8- to 32-bit integers, 32- or 64-bit
+    // floats; other widths are a FormatException).
     static std::shared_ptr<AudioClip> FromWav(std::string name, std::span<const std::byte> bytes);
     // The same from a file, reading its chunk headers only.
     static std::shared_ptr<AudioClip> FromWavFile(std::string name, const std::filesystem::path& file);
@@ -42,7 +49,8 @@ public:
 
     // Lets the store load clips by key: "<key>.wav", else "<key>.clip" (a clip document). Clip
     // documents are not named .json, so the content check does not take them for templates.
-    static void InstallLoader(AssetStore& store);
+    // A later install replaces the earlier one.
+    static void InstallLoader(AssetStore& store, ClipData data = ClipData::Shape);
 
 private:
     AudioClip(std::string name, long long samples, int channels, int frequency);
@@ -52,6 +60,7 @@ private:
     int channels_ = 1;
     int frequency_ = 44100;
     long long samples_ = 0;
+    std::shared_ptr<const std::vector<float>> pcm_;
 };
 
 } // namespace engine

@@ -1,22 +1,45 @@
 #pragma once
 
+#include "engine/math/Color.h"
 #include "engine/scene/Component.h"
+#include "engine/text/TextAnchor.h"
 #include "engine/types/Describe.h"
 
 #include <string>
 
 namespace engine {
 
-// Text shown in the world (not on a canvas): what the renderer draws and timelines count on.
+// Text shown in the world (not on a canvas): what the renderer draws and timelines count on. A
+// line is FontSizeOrDefault() x characterSize / 10 world units high, placed at the object by its
+// anchor; within one camera, a higher sortingOrder draws over a lower one.
 class TextMesh : public Component {
 public:
+    static constexpr int kDefaultFontSize = 13;
+
     const std::string& Text() const { return text; }
     void SetText(std::string value) { text = std::move(value); }
+    // 0 is the font's own size.
+    int FontSize() const { return fontSize; }
+    void SetFontSize(int value) { fontSize = value < 0 ? 0 : value; }
+    int FontSizeOrDefault() const { return fontSize > 0 ? fontSize : kDefaultFontSize; }
+    float CharacterSize() const { return characterSize; }
+    void SetCharacterSize(float value) { characterSize = value; }
+    TextAnchor Anchor() const { return anchor; }
+    void SetAnchor(TextAnchor value) { anchor = value; }
+    const Color& GetColor() const { return color; }
+    void SetColor(const Color& value) { color = value; }
+    int SortingOrder() const { return sortingOrder; }
+    void SetSortingOrder(int value) { sortingOrder = value; }
 
 private:
     std::string text;
+    int fontSize = 0;
+    float characterSize = 1.0f;
+    TextAnchor anchor = TextAnchor::UpperLeft;
+    Color color = Color::White();
+    int sortingOrder = 0;
 
-    BOOST_DESCRIBE_CLASS(TextMesh, (Component), (), (), (text))
+    BOOST_DESCRIBE_CLASS(TextMesh, (Component), (), (), (text, fontSize, characterSize, anchor, color, sortingOrder))
 };
 
 } // namespace engine

@@ -128,6 +128,49 @@ TEST(AudioClipWavTests, AWellFormedFileReadsPastChunksItDoesNotKnow) {
     EXPECT_EQ(clip->Channels(), 1);
 }
 
+TEST(AudioClipWavTests, SamplesOfEachWidthDecodeToTheUnitRange) {
+    struct Case {
+        std::uint16_t format;
+        std::uint16_t bits;
+        std::vector<std::uint8_t> data;
+        std::vector<float> expected;
+    };
+    const std::vector<Case> cases = {
+        {1, 8, {0x00, 0x80, 0xC0}, {-1.0f, 0.0f, 0.5f}},
+        {1, 16, {0x00, 0x80, 0x00, 0x40, 0xFF, 0xFF}, {-1.0f, 0.5f, -1.0f / 32768}},
+        {1, 24, {0x00, 0x00, 0xC0, 0x00, 0x00, 0x20}, {-0.5f, 0.25f}},
+        {3, 32, {0x00, 0x00, 0x00, 0x3F, 0x00, 0x00, 0x80, 0xBE}, {0.5f, -0.25f}},
+    };
+    for (const Case& c : cases) {
+        Wav wav;
+        wav.format = c.format;
+        wav.bits = c.bits;
+        wav.dataBytes = static_cast<std::uint32_t>(c.data.size());
+        std::vector<std::byte> bytes = wav.Bytes();
+        // RIFF header 12, "fmt " chunk 8 + 16, "data" header 8.
+        for (std::size_t i = 0; i < c.data.size(); ++i) bytes[44 + i] = static_cast<std::byte>(c.data[i]);
+        const auto clip = AudioClip::FromWav("x", bytes);
+        ASSERT_NE(clip->Pcm(), nullptr) << c.bits;
+        ASSERT_EQ(clip->Pcm()->size(), c.expected.size()) << c.bits;
+        for (std::size_t i = 0; i < c.expected.size(); ++i) EXPECT_FLOAT_EQ((*clip->Pcm())[i], c.expected[i]) << c.bits;
+    }
+    Wav odd;
+    odd.format = 3;
+    odd.bits = 16;
+    EXPECT_THROW(AudioClip::FromWav("half float", odd.Bytes()), FormatException);
+}
+
+TEST_F(AudioClipLoadTests, TheLoaderKeepsSamplesOnlyWhenAskedTo) {
+    EXPECT_EQ(store_->LoadAssetAsync<AudioClip>("tone").WaitForCompletion()->Pcm(), nullptr);
+    AudioClip::InstallLoader(*store_, ClipData::Samples);
+    const auto tone = store_->LoadAssetAsync<AudioClip>("tone").WaitForCompletion();
+    ASSERT_NE(tone, nullptr);
+    ASSERT_NE(tone->Pcm(), nullptr);
+    EXPECT_EQ(tone->Pcm()->size(), 4000u);
+    EXPECT_FLOAT_EQ(tone->Length(), 0.25f);
+    EXPECT_FLOAT_EQ(store_->LoadAssetAsync<AudioClip>("chime").WaitForCompletion()->Length(), 1.5f);
+}
+
 TEST(AudioClipWavTests, EveryBrokenHeaderIsAFormatException) {
     const std::vector<std::pair<std::string, std::function<void(Wav&)>>> cases = {
         {"shorter than a RIFF header", [](Wav& w) { w.cutTo = 10; }},

@@ -1,4 +1,6 @@
 #include "testkit/UiTestSupport.h"
+#include "testkit/TempDirectory.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/DrawList.h"
@@ -8,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -133,6 +136,77 @@ TEST_F(UiCanvasTests, ImageFillIsClampedAndSpriteGivesPreferredSize) {
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].sprite, "Coin");
     EXPECT_FLOAT_EQ(items[0].fillAmount, 0.25f);
+}
+
+TEST_F(UiCanvasTests, ItemsCarryTheirScaleOnTheScreenAndSlicedBorders) {
+    // Half the reference resolution: the canvas shows every unit as half a pixel.
+    Screen::SetResolution(540, 960);
+    ui::Canvas* canvas = MakeCanvas();
+    auto* scaler = ObjectOf(canvas)->AddComponent<ui::CanvasScaler>();
+    scaler->uiScaleMode = ui::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {1080, 1920};
+    auto* panel = MakeRect("Panel", ObjectOf(canvas), {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 200})
+                      ->GetSceneObject()
+                      ->AddComponent<ui::Image>();
+    auto sprite = std::make_shared<ui::Sprite>();
+    sprite->name = "Frame";
+    sprite->size = {64, 64};
+    sprite->pixelsPerUnit = 50;
+    sprite->border = {8, 6, 4, 2};
+    panel->SetSprite(sprite);
+    auto* plain = MakeRect("Plain", ObjectOf(canvas), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 100})
+                      ->GetSceneObject()
+                      ->AddComponent<ui::Image>();
+    plain->SetSprite(sprite);
+    fixture_.rt.Step();
+
+    const auto find = [](const std::vector<ui::DrawItem>& items, const std::string& name) {
+        const auto it = std::find_if(items.begin(), items.end(), [&](const ui::DrawItem& i) { return i.name == name; });
+        return it != items.end() ? *it : ui::DrawItem{};
+    };
+
+    panel->SetType(ui::ImageType::Sliced);
+    auto items = ui::DrawList::Build();
+    const ui::DrawItem sliced = find(items, "Panel");
+    EXPECT_NEAR(sliced.pixelScale, 0.5f, 1e-5f);
+    EXPECT_NEAR(sliced.rect.width, 200.0f, 1e-3f);
+    EXPECT_EQ(sliced.border, Vector4(8, 6, 4, 2));
+    // 100 reference pixels per unit over the sprite's 50.
+    EXPECT_FLOAT_EQ(sliced.borderUnits, 2.0f);
+    // Without a width the height gives the scale.
+    EXPECT_NEAR(find(items, "Plain").pixelScale, 0.5f, 1e-5f);
+
+    panel->SetType(ui::ImageType::Simple);
+    items = ui::DrawList::Build();
+    EXPECT_EQ(find(items, "Panel").border, Vector4()) << "only a sliced image draws its border";
+    EXPECT_NEAR(find(items, "Panel").pixelScale, 0.5f, 1e-5f);
+}
+
+TEST_F(UiCanvasTests, ATextWrapsInItsItemOnlyWhenItsOverflowSaysWrap) {
+    ui::Canvas* canvas = MakeCanvas();
+    auto* text = MakeRect("Label", ObjectOf(canvas))->GetSceneObject()->AddComponent<ui::Text>();
+    text->SetText("a long line");
+    ASSERT_EQ(ui::DrawList::Build().size(), 1u);
+    EXPECT_TRUE(ui::DrawList::Build()[0].wrap);
+    text->SetHorizontalOverflow(ui::HorizontalWrapMode::Overflow);
+    EXPECT_FALSE(ui::DrawList::Build()[0].wrap);
+}
+
+TEST_F(UiCanvasTests, ASpriteSetByCodeDrawsUnderTheKeyItWasLoadedFrom) {
+    testkit::TempDirectory content;
+    content.Write("Sprites/Shop/Coin.sprite", R"({"width": 10, "height": 10})");
+    auto store = std::make_shared<AssetStore>();
+    store->SetRoot(content.Path());
+    ui::Sprite::Install(*store);
+    const auto loaded = store->LoadAssetAsync<ui::Sprite>("Sprites/Shop/Coin").WaitForCompletion();
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->name, "Coin");
+    EXPECT_EQ(loaded->key, "Sprites/Shop/Coin");
+    ui::Canvas* canvas = MakeCanvas();
+    auto* image = MakeRect("Icon", ObjectOf(canvas))->GetSceneObject()->AddComponent<ui::Image>();
+    image->SetSprite(loaded);
+    ASSERT_EQ(ui::DrawList::Build().size(), 1u);
+    EXPECT_EQ(ui::DrawList::Build()[0].sprite, "Sprites/Shop/Coin");
 }
 
 TEST_F(UiCanvasTests, TextMetricCountsCodePointsAndLines) {

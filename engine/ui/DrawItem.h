@@ -4,6 +4,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector4.h"
 
 #include <boost/describe/enum.hpp>
 
@@ -34,6 +35,9 @@ struct DrawItem {
     int sortingOrder = 0;
     // Position in the frame's draw order, from 0.
     int depth = 0;
+    // Screen pixels per unit of the graphic's own rectangle (its canvas's scale on the screen):
+    // what a front-end sizes fonts and sliced borders by.
+    float pixelScale = 1.0f;
     // The masks' rectangle it is clipped to, when clipped.
     bool clipped = false;
     engine::Rect clipRect;
@@ -44,12 +48,18 @@ struct DrawItem {
     FillMethod fillMethod = FillMethod::Horizontal;
     float fillAmount = 1.0f;
     bool preserveAspect = false;
+    // The sprite's border (left, bottom, right, top; sprite pixels) and the rectangle's units per
+    // sprite pixel, for sliced images.
+    Vector4 border;
+    float borderUnits = 1.0f;
 
     // Texts.
     std::string text;
     int fontSize = 0;
     TextAnchor alignment = TextAnchor::UpperLeft;
     float lineSpacing = 1.0f;
+    // Whether lines break to fit the rectangle's width.
+    bool wrap = true;
 };
 
 } // namespace engine::ui

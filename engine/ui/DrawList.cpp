@@ -150,6 +150,12 @@ std::vector<DrawItem> DrawList::Build() {
             item.corners[i] = RectTransformUtility::WorldToScreenPoint(entry.camera, corners[i]);
         }
         item.rect = RectTransformUtility::ScreenRect(*rect, entry.camera);
+        const engine::Rect local = rect->Rect();
+        if (local.width > 0.0f) {
+            item.pixelScale = (item.corners[3] - item.corners[0]).Magnitude() / local.width;
+        } else if (local.height > 0.0f) {
+            item.pixelScale = (item.corners[1] - item.corners[0]).Magnitude() / local.height;
+        }
         const auto* maskable = dynamic_cast<const MaskableGraphic*>(&graphic);
         if (maskable == nullptr || maskable->Maskable()) {
             item.clipped = ClipRect(graphic, entry.camera, item.clipRect);

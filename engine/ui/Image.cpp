@@ -30,7 +30,7 @@ std::shared_ptr<const Sprite> Image::GetSprite() const {
 void Image::SetSprite(std::shared_ptr<const Sprite> value) {
     resolved_ = std::move(value);
     resolveTried_ = true;
-    sprite.key = resolved_ != nullptr ? resolved_->name : std::string();
+    sprite.key = resolved_ == nullptr ? std::string() : !resolved_->key.empty() ? resolved_->key : resolved_->name;
     SetLayoutDirty();
 }
 
@@ -43,16 +43,20 @@ void Image::SetSpriteKey(std::string key) {
 
 void Image::SetFillAmount(float value) { fillAmount = Mathf::Clamp01(value); }
 
-Vector2 Image::PreferredSize() const {
-    const auto current = GetSprite();
-    if (current == nullptr) return Vector2::Zero();
+float Image::UnitsPerSpritePixel(const Sprite& current) const {
     float reference = 100.0f;
     if (const Canvas* canvas = GetCanvas()) {
         if (const auto* scaler = canvas->RootCanvas()->GetComponent<CanvasScaler>()) {
             reference = scaler->referencePixelsPerUnit;
         }
     }
-    return current->size * (reference / current->pixelsPerUnit);
+    return reference / current.pixelsPerUnit;
+}
+
+Vector2 Image::PreferredSize() const {
+    const auto current = GetSprite();
+    if (current == nullptr) return Vector2::Zero();
+    return current->size * UnitsPerSpritePixel(*current);
 }
 
 float Image::PreferredWidth() const { return PreferredSize().x; }
@@ -65,6 +69,12 @@ void Image::PopulateDrawItem(DrawItem& item) const {
     item.fillMethod = fillMethod;
     item.fillAmount = type == ImageType::Filled ? Mathf::Clamp01(fillAmount) : 1.0f;
     item.preserveAspect = preserveAspect;
+    if (type == ImageType::Sliced) {
+        if (const auto current = GetSprite()) {
+            item.border = current->border;
+            item.borderUnits = UnitsPerSpritePixel(*current);
+        }
+    }
 }
 
 ENGINE_REGISTER_TYPE(Image, "Engine.UI.") {

@@ -12,7 +12,8 @@ namespace engine::ui {
 // A graphic that shows a sprite (or a plain colour without one). Filled images show fillAmount
 // (0..1) of the sprite along fillMethod. Its preferred size is the sprite's (see CanvasScaler).
 //
-// The sprite is the asset key `sprite` (documents) or one set by code; a key is loaded through
+// The sprite is the asset key `sprite` (documents) or one set by code (whose key is the one it was
+// loaded from, else its name); a key is loaded through
 // AssetStore::Default() the first time it is needed, and a key that does not load leaves the
 // image without a sprite (logged once).
 class Image : public MaskableGraphic, public ILayoutElement {
@@ -47,6 +48,8 @@ public:
 
 private:
     Vector2 PreferredSize() const;
+    // The canvas's reference pixels per unit over the sprite's.
+    float UnitsPerSpritePixel(const engine::ui::Sprite& current) const;
 
     content::AssetKey sprite;
     ImageType type = ImageType::Simple;

@@ -64,7 +64,9 @@ Sprite Sprite::Load(const std::string& name, const std::filesystem::path& file) 
 void Sprite::Install(AssetStore& store) {
     store.RegisterLoader<Sprite>({".sprite", ".png"}, [](const std::string& key, const std::filesystem::path& file) {
         const auto slash = key.find_last_of('/');
-        return std::make_shared<Sprite>(Load(slash == std::string::npos ? key : key.substr(slash + 1), file));
+        auto sprite = std::make_shared<Sprite>(Load(slash == std::string::npos ? key : key.substr(slash + 1), file));
+        sprite->key = key;
+        return sprite;
     });
 }
 

@@ -17,6 +17,9 @@ namespace engine::ui {
 // is what a sliced image keeps unstretched.
 struct Sprite {
     std::string name;
+    // The asset key it was loaded from (empty for a sprite made by code): what a front-end finds
+    // its pixels by.
+    std::string key;
     Vector2 size;
     float pixelsPerUnit = 100.0f;
     Vector4 border;

@@ -120,6 +120,7 @@ void Text::PopulateDrawItem(DrawItem& item) const {
     item.fontSize = fontSize;
     item.alignment = alignment;
     item.lineSpacing = lineSpacing;
+    item.wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
 }
 
 ENGINE_REGISTER_TYPE(Text, "Engine.UI.") {

@@ -91,6 +91,8 @@ void AnalyticServices::Track(std::shared_ptr<const IEvent> trackedEvent) {
 
 void AnalyticServices::Publish(std::shared_ptr<const IEvent> trackedEvent) {
     eventTrackedSignal.TrackedEvent = std::move(trackedEvent);
+    // What the trackers share is of this delivery only: an event tracked again may have changed.
+    eventTrackedSignal.SharedParameters.reset();
     eventTrackedSignal.ChangedProps =
         userProperties.ChangedProps.Count() == 0 ? nullptr : std::make_shared<const EventParameters>(userProperties.ChangedProps);
     userProperties.ChangedProps.Clear();

@@ -5,6 +5,7 @@
 #include "services/analytics/CoreEvents.h"
 #include "services/analytics/CustomEvent.h"
 #include "services/analytics/trackers/AdjustTracker.h"
+#include "services/analytics/trackers/ByteBrewTracker.h"
 #include "services/analytics/trackers/FirebaseAnalyticTracker.h"
 #include "services/tests/TrackerFixture.h"
 #include "testkit/LogCapture.h"
@@ -164,7 +165,7 @@ TEST_F(AdjustTrackerTest, AdRevenueHasItsOwnCall) {
 TEST_F(AdjustTrackerTest, TheAttributionFromTheSdksThreadReachesEveryTrackerOnTheMainThread) {
     adjust->SetAttribution(FullAttribution());
     adjust->AttributionAnswers().SetDefault(platform::ScriptedAnswer::Succeed().OnWorker());
-    BuildWith<AdjustTracker, FirebaseAnalyticTracker>();
+    BuildWith<AdjustTracker, FirebaseAnalyticTracker, ByteBrewTracker>();
     analytics->Start();
     std::vector<bool> onMainThread;
     auto heard = project->Resolve<foundation::SignalBus>()->SubscribeScoped<EventTrackedSignal>(
@@ -191,6 +192,17 @@ TEST_F(AdjustTrackerTest, TheAttributionFromTheSdksThreadReachesEveryTrackerOnTh
     ASSERT_EQ(firebaseEvents.size(), 3u);
     EXPECT_EQ(firebaseEvents[1].at("name"), "AttributionChanged");
     EXPECT_EQ(ParamsOf(firebaseEvents[1]), values);
+    const auto byteBrewEvents = Calls("bytebrew", "NewCustomEvent");
+    ASSERT_EQ(byteBrewEvents.size(), 3u);
+    EXPECT_EQ(byteBrewEvents[1].at("name"), "AttributionChanged");
+    EXPECT_EQ(ParamsOf(byteBrewEvents[1]), values);
+    Pairs attributes;
+    for (const auto& record : Calls("bytebrew", "SetCustomUserDataAttribute")) {
+        if (std::isupper(record.at("key").as_string()[0])) {
+            attributes.emplace_back(record.at("key").as_string(), record.at("value").as_string());
+        }
+    }
+    EXPECT_EQ(attributes, values);
     Pairs properties;
     for (const auto& record : Calls("firebase", "SetUserProperty")) {
         if (record.at("name").as_string().size() > 0 && std::isupper(record.at("name").as_string()[0])) {

@@ -3,6 +3,7 @@
 #include "engine/di/InjectableRegistry.h"
 #include "engine/types/RegisterType.h"
 #include "foundation/log/ILogService.h"
+#include "template/connectivity/IInternetService.h"
 #include "template/controllers/QentroInventoryDataController.h"
 #include "template/tables/QentroDailyRewardBlueprint.h"
 
@@ -11,16 +12,12 @@
 namespace game_template {
 
 QentroDailyRewardController::QentroDailyRewardController(
-    std::shared_ptr<QentroDailyRewardData> dailyRewardData,
+    std::shared_ptr<IInternetService> internetService, std::shared_ptr<QentroDailyRewardData> dailyRewardData,
     std::shared_ptr<QentroDailyRewardBlueprint> dailyRewardBlueprint,
     std::shared_ptr<QentroInventoryDataController> inventoryDataController,
     std::shared_ptr<foundation::ILogService> logService)
-    : dailyRewardData(std::move(dailyRewardData)), dailyRewardBlueprint(std::move(dailyRewardBlueprint)),
+    : internetService(std::move(internetService)), dailyRewardData(std::move(dailyRewardData)), dailyRewardBlueprint(std::move(dailyRewardBlueprint)),
       inventoryDataController(std::move(inventoryDataController)), logService(std::move(logService)) {}
-
-bool QentroDailyRewardController::IsDifferentDay(engine::DateTime last, engine::DateTime now) {
-    return (now - last).Ticks() >= engine::TimeSpan::FromHours(24).Ticks();
-}
 
 engine::Task<void> QentroDailyRewardController::CheckRewardStatus() {
     // Main thread, no suspension: one check runs at a time without a semaphore.
@@ -29,7 +26,7 @@ engine::Task<void> QentroDailyRewardController::CheckRewardStatus() {
         co_return;
     }
     const engine::DateTime now = engine::DateTime::Now();
-    if (!IsDifferentDay(dailyRewardData->LastRewardedDate, now)) co_return;
+    if (!internetService->IsDifferentDay(dailyRewardData->LastRewardedDate, now)) co_return;
     std::vector<RewardStatus>& statuses = dailyRewardData->RewardStatus;
     const auto locked = std::find(statuses.begin(), statuses.end(), RewardStatus::Locked);
     if (locked != statuses.end()) {

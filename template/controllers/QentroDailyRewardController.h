@@ -23,6 +23,7 @@ namespace game_template {
 
 class QentroDailyRewardBlueprint;
 class QentroInventoryDataController;
+class IInternetService;
 
 // The daily-reward cycle: one status per row of the daily-reward table, one more day claimable at
 // least 24 hours (local clock) after the cycle last advanced, a new cycle once every day is claimed.
@@ -30,9 +31,10 @@ class QentroInventoryDataController;
 class QentroDailyRewardController : public IQentroControllerData {
 public:
     using DayToView = engine::Dictionary<int, engine::Ref<engine::RectTransform>>;
-    using Dependencies = engine::di::Deps<QentroDailyRewardData, QentroDailyRewardBlueprint,
+    using Dependencies = engine::di::Deps<IInternetService, QentroDailyRewardData, QentroDailyRewardBlueprint,
                                           QentroInventoryDataController, foundation::ILogService>;
-    QentroDailyRewardController(std::shared_ptr<QentroDailyRewardData> dailyRewardData,
+    QentroDailyRewardController(std::shared_ptr<IInternetService> internetService,
+                                std::shared_ptr<QentroDailyRewardData> dailyRewardData,
                                 std::shared_ptr<QentroDailyRewardBlueprint> dailyRewardBlueprint,
                                 std::shared_ptr<QentroInventoryDataController> inventoryDataController,
                                 std::shared_ptr<foundation::ILogService> logService);
@@ -51,10 +53,9 @@ public:
     engine::DateTime GetFirstTimeOpenedDate() const;
 
 private:
-    // At least one whole day from `last` to `now`; a clock set back gives false.
-    static bool IsDifferentDay(engine::DateTime last, engine::DateTime now);
     void StartNewCycle(engine::DateTime now);
 
+    std::shared_ptr<IInternetService> internetService;
     std::shared_ptr<QentroDailyRewardData> dailyRewardData;
     std::shared_ptr<QentroDailyRewardBlueprint> dailyRewardBlueprint;
     std::shared_ptr<QentroInventoryDataController> inventoryDataController;

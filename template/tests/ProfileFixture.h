@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/device/LocalReachability.h"
+#include "template/connectivity/InternetService.h"
+
 #include "datatables/flow/BlueprintReaderManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/tasks/Task.h"
@@ -45,6 +48,10 @@ protected:
         project = BuildProject([this](engine::di::ContainerBuilder& builder) {
             QentroSignalInstaller::DeclareQentroSignals(builder);
             QentroLocalDataInstaller::RegisterQentroLocalData(builder);
+            // The daily cycle asks the internet service whether a day has passed.
+            builder.RegisterInstance<platform::IReachability>(std::make_shared<platform::LocalReachability>(
+                [] { return platform::NetworkReachability::ReachableViaLocalAreaNetwork; }));
+            builder.Register<InternetService>(engine::di::Lifetime::Singleton).AsImplementedInterfaces();
             Configure(builder);
         });
     }

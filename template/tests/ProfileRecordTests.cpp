@@ -76,6 +76,7 @@ TEST_F(ProfileRecordTests, AVolumeBetweenZeroAndOneCountsAsOnAndSwitchesOff) {
 TEST_F(ProfileRecordTests, TheSessionCountRisesOncePerLoadAndTheSignalFiresOnceAfterEveryRecordIsLive) {
     project = BuildProject([](engine::di::ContainerBuilder& builder) {
         QentroLocalDataInstaller::RegisterQentroLocalData(builder);
+        builder.RegisterInstance<IInternetService>(std::make_shared<InternetService>(nullptr, nullptr));
     });
     // Built and initialised at container start, so it hears the first load.
     EXPECT_EQ(project->Resolve<QentroGameSessionData>()->OpenTime, 0);

@@ -1,3 +1,4 @@
+#include "platform/prefs/PreferenceStore.h"
 #include "template/controllers/QentroFTUEDataController.h"
 #include "template/controllers/QentroInventoryDataController.h"
 #include "template/controllers/QentroLevelDataController.h"
@@ -49,6 +50,27 @@ TEST_F(ProfileRestartTests, ARestartReadsBackEveryRecordAsSavedAndNothingMemoryO
     EXPECT_EQ(levels->MaxLevel(), 1);
     EXPECT_EQ(levels->GetLevelData(4)->StarCount, 3);
     EXPECT_EQ(Get<QentroGameSessionData>()->OpenTime, 2);
+}
+
+TEST_F(ProfileRestartTests, NullEntriesInAStoredProfileCountAsNoRecord) {
+    {
+        auto store = platform::PreferenceStore::Default();
+        store->SetString("LD-QentroUserLevelData", R"({"CurrentLevel":3,"LevelToLevelData":{"2":null,"3":null}})");
+        store->SetString("LD-QentroInventoryData",
+                         R"({"IDToItemData":{"bg_city":null},"IDToCurrencyData":{"Coin":null}})");
+        store->Save();
+    }
+    Start(Order::ProfileFirst);
+    auto levels = Get<QentroLevelDataController>();
+    EXPECT_EQ(levels->MaxLevel(), 0);
+    EXPECT_EQ(levels->TotalLose(), 0);
+    EXPECT_EQ(levels->CurrentLevel(), 3);
+    levels->LoseCurrentLevel();
+    EXPECT_EQ(levels->GetLevelData(3)->LoseCount, 1);
+    auto inventory = Get<QentroInventoryDataController>();
+    EXPECT_EQ(inventory->GetCurrencyValue("Coin"), 0);
+    EXPECT_EQ(inventory->GetItemData("bg_city")->CurrentStatus, QentroItemData::Status::Unlocked)
+        << "made again by the fix-up";
 }
 
 TEST(QentroItemDataOrderTests, OwnedFirstThenFewerAdsThenOrdinalIdsWithMissingRecordsFirst) {

@@ -5,7 +5,6 @@
 #include "engine/types/RegisterType.h"
 #include "services/analytics/CoreEvents.h"
 #include "services/analytics/CustomEvent.h"
-#include "services/analytics/trackers/AnalyticValueText.h"
 
 namespace services {
 
@@ -55,19 +54,23 @@ std::string AdjustTracker::ShownName(const std::string& name) const {
 
 void AdjustTracker::OnEvent(const std::string& name, const EventParameters* data) {
     platform::AdjustEvent adjustEvent(name);
-    std::string shown;
+    std::string line = "Adjust: On Event " + ShownName(name) + " with data: ";
     if (data != nullptr) {
+        const auto& texts = TextsOf(*data);
+        line.reserve(line.size() + data->Count() * 24);
+        adjustEvent.CallbackParameters.reserve(data->Count());
+        std::size_t i = 0;
         for (const auto& [key, value] : *data) {
-            std::optional<std::string> text = AnalyticValueText::Text(value);
-            if (!shown.empty()) shown += ", ";
-            shown += key;
-            shown += ": ";
+            const std::optional<std::string>& text = texts[i++];
+            if (i > 1) line += ", ";
+            line += key;
+            line += ": ";
             if (!text) continue;
-            shown += *text;
-            adjustEvent.AddCallbackParameter(key, std::move(*text));
+            line += *text;
+            adjustEvent.AddCallbackParameter(key, *text);
         }
     }
-    engine::Log::Info("Adjust: On Event " + ShownName(name) + " with data: " + shown);
+    engine::Log::Info(line);
     adjust->TrackEvent(adjustEvent);
 }
 

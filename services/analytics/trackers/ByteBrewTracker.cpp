@@ -4,7 +4,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/types/RegisterType.h"
 #include "foundation/signals/SignalBus.h"
-#include "services/analytics/trackers/AnalyticValueText.h"
 
 #include <type_traits>
 
@@ -31,15 +30,20 @@ engine::Task<> ByteBrewTracker::TrackerSetup() {
 
 void ByteBrewTracker::OnEvent(const std::string& name, const EventParameters* data) {
     if (data == nullptr) return;
+    const auto& texts = TextsOf(*data);
     parameters.resize(data->Count());
     std::size_t i = 0;
     for (const auto& [key, value] : *data) {
-        auto& [sentKey, sentValue] = parameters[i++];
+        auto& [sentKey, sentValue] = parameters[i];
         sentKey = key;
-        sentValue = AnalyticValueText::Text(value);
+        sentValue = texts[i++];
     }
     byteBrew->NewCustomEvent(name, parameters);
-    engine::Log::Info("ByteBrew: OnEvent - " + name + " - " + AnalyticValueText::Json(data));
+    const std::string& json = JsonOf(data);
+    std::string line;
+    line.reserve(32 + name.size() + json.size());
+    line.append("ByteBrew: OnEvent - ").append(name).append(" - ").append(json);
+    engine::Log::Info(line);
 }
 
 void ByteBrewTracker::OnChangedProps(const EventParameters& changedProps) {

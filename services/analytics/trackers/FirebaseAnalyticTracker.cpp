@@ -2,7 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/types/RegisterType.h"
-#include "services/analytics/trackers/AnalyticValueText.h"
+#include "services/analytics/AnalyticValueText.h"
 #include "services/analytics/trackers/FirebaseAnalytics.h"
 #include "services/analytics/trackers/FirebaseExtension.h"
 
@@ -78,7 +78,11 @@ void FirebaseAnalyticTracker::OnEvent(const std::string& name, const EventParame
         return;
     }
     if (!CheckConventions(*data)) return;
-    engine::Log::Info("Firebase: OnEvent - " + name + " - " + AnalyticValueText::Json(data));
+    const std::string& json = JsonOf(data);
+    std::string line;
+    line.reserve(32 + name.size() + json.size());
+    line.append("Firebase: OnEvent - ").append(name).append(" - ").append(json);
+    engine::Log::Info(line);
     if (data->Count() > 1) {
         parameters.resize(data->Count());
         std::size_t i = 0;

@@ -1,6 +1,6 @@
 #include "services/analytics/trackers/FirebaseAnalytics.h"
 
-#include "services/analytics/trackers/AnalyticValueText.h"
+#include "services/analytics/AnalyticValueText.h"
 
 namespace services::FirebaseAnalytics {
 

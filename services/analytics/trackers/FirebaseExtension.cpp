@@ -2,7 +2,6 @@
 
 #include "engine/text/Ascii.h"
 #include "engine/text/Utf8.h"
-#include "services/analytics/trackers/AnalyticValueText.h"
 
 #include <array>
 #include <cstddef>
@@ -19,6 +18,11 @@ constexpr std::size_t kMaxValueLength = 100;
 std::size_t CharacterCount(std::string_view text) {
     std::size_t count = 0;
     for (std::size_t i = 0; i < text.size();) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            ++count;
+            ++i;
+            continue;
+        }
         const std::size_t length = engine::utf8::SequenceLength(text, i);
         count += length == 4 ? 2 : 1;
         i += length == 0 ? 1 : length;
@@ -45,11 +49,11 @@ std::string_view IsNameValid(std::optional<std::string_view> str) {
 }
 
 std::string_view IsParameterValueValid(const AnalyticValue& obj) {
+    // The text of a number or a bool is never longer than 24 characters: only texts can be too long.
     if (const auto* text = std::get_if<std::string>(&obj)) {
         return CharacterCount(*text) <= kMaxValueLength ? Valid : ParameterTooLong;
     }
-    const std::optional<std::string> text = AnalyticValueText::Text(obj);
-    return !text || text->size() <= kMaxValueLength ? Valid : ParameterTooLong;
+    return Valid;
 }
 
 } // namespace services::FirebaseExtension

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace services::AnalyticValueText {
 
@@ -15,5 +16,8 @@ std::optional<std::string> Text(const AnalyticValue& value);
 std::string Json(const AnalyticValue& value);
 // {"name":value,...} in the map's order; "null" for no map.
 std::string Json(const EventParameters* parameters);
+// The same, from the Texts of the values already made, one per parameter in order: the numbers
+// are not written out a second time.
+std::string Json(const EventParameters& parameters, const std::vector<std::optional<std::string>>& texts);
 
 } // namespace services::AnalyticValueText

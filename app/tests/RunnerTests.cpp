@@ -1,0 +1,149 @@
+// The built game's frame loop as run.sh starts it: headless, and in a window on an X server of
+// the test's own, each writing the screenshot it was asked for.
+#include "testkit/TempDirectory.h"
+#include "testkit/XvfbDisplay.h"
+
+#include <boost/json.hpp>
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct GameRun {
+    int exitCode = -1;
+    std::string errors;
+};
+
+// The game with `arguments`, its data in a folder of the test's; without the display variables
+// unless `display`. SDL draws in software and SDL's D-Bus connection, which it never closes, is
+// not counted as a leak (see frontend/tests).
+GameRun RunGame(const testkit::TempDirectory& folder, std::vector<std::string> arguments, bool display) {
+    std::ofstream(folder.Path() / "lsan.supp") << "leak:libdbus-1.so\n";
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        const std::string text = *variable;
+        if (display || (text.rfind("DISPLAY=", 0) != 0 && text.rfind("WAYLAND_DISPLAY=", 0) != 0)) variables.push_back(text);
+    }
+    variables.push_back("GAME_DATA_DIR=" + (folder.Path() / "data").string());
+    variables.push_back("SDL_RENDER_DRIVER=software");
+    variables.push_back("SDL_FRAMEBUFFER_ACCELERATION=0");
+    variables.push_back("SDL_AUDIODRIVER=dummy");
+    variables.push_back("LSAN_OPTIONS=suppressions=" + (folder.Path() / "lsan.supp").string());
+    std::vector<char*> env;
+    for (auto& variable : variables) env.push_back(variable.data());
+    env.push_back(nullptr);
+    std::string executable = GAME_EXECUTABLE;
+    std::vector<char*> argv{executable.data()};
+    for (auto& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    const fs::path errors = folder.Path() / "errors.txt";
+    const pid_t child = fork();
+    if (child == 0) {
+        const int errorsFd = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int nullFd = open("/dev/null", O_WRONLY);
+        if (errorsFd < 0 || nullFd < 0 || dup2(errorsFd, 2) < 0 || dup2(nullFd, 1) < 0) _exit(126);
+        execve(executable.c_str(), argv.data(), env.data());
+        _exit(127);
+    }
+    GameRun run;
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child) return run;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    std::ifstream in(errors);
+    run.errors.assign(std::istreambuf_iterator<char>(in), {});
+    return run;
+}
+
+// A PNG's width and height from its header, or zeros.
+std::array<std::uint32_t, 2> PngSize(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::array<unsigned char, 24> header{};
+    if (!in.read(reinterpret_cast<char*>(header.data()), header.size()) || header[1] != 'P' || header[2] != 'N') return {0, 0};
+    const auto at = [&](int i) {
+        return (std::uint32_t{header[i]} << 24) | (std::uint32_t{header[i + 1]} << 16) | (std::uint32_t{header[i + 2]} << 8) |
+               std::uint32_t{header[i + 3]};
+    };
+    return {at(16), at(20)};
+}
+
+TEST(RunnerTests, HeadlessOrWithoutADisplayTheScreenshotIsThePhonesScreen) {
+    for (const bool flag : {true, false}) {
+        SCOPED_TRACE(flag ? "--headless" : "no display");
+        testkit::TempDirectory folder;
+        const fs::path shot = folder.Path() / "shot.png";
+        std::vector<std::string> arguments{"--screenshot", shot.string()};
+        if (flag) arguments.insert(arguments.begin(), "--headless");
+        // Three frames unless told otherwise, then the game quits by itself.
+        const GameRun run = RunGame(folder, arguments, false);
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        EXPECT_NE(run.errors.find("game: starting headless"), std::string::npos) << run.errors;
+        EXPECT_EQ(PngSize(shot), (std::array<std::uint32_t, 2>{1080, 1920}));
+    }
+}
+
+TEST(RunnerTests, WithADisplayTheGameOpensAWindowAndShootsIt) {
+    testkit::XvfbDisplay display;
+    if (!display.Installed()) GTEST_SKIP() << "Xvfb is not installed (the set-up script installs it): no display to open a window on";
+    ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
+    testkit::TempDirectory folder;
+    const fs::path shot = folder.Path() / "shot.png";
+    const GameRun run = RunGame(folder, {"--frames", "3", "--screenshot", shot.string()}, true);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.errors.find("headless"), std::string::npos) << run.errors;
+    // Portrait, scaled to fit the 1280 x 1024 display.
+    const auto size = PngSize(shot);
+    EXPECT_GT(size[0], 0u);
+    EXPECT_LT(size[1], 1024u);
+    EXPECT_NEAR(static_cast<double>(size[0]) / size[1], 1080.0 / 1920.0, 0.01);
+    // Quitting saved the profile.
+    EXPECT_TRUE(fs::exists(folder.Path() / "data/preferences.db")) << run.errors;
+    EXPECT_NE(run.errors.find("Saved all data"), std::string::npos) << run.errors;
+}
+
+// What the game reported, one JSON object per line, as analytics.jsonl holds it.
+std::vector<boost::json::object> Journal(const fs::path& file) {
+    std::vector<boost::json::object> records;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) records.push_back(boost::json::parse(line).as_object());
+    return records;
+}
+
+TEST(RunnerTests, AHeadlessRunReportsToEveryAnalyticsBackEndWithoutItsSecrets) {
+    testkit::TempDirectory folder;
+    const GameRun run = RunGame(folder, {"--headless", "--frames", "600"}, false);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const fs::path journal = folder.Path() / "data" / "analytics.jsonl";
+    ASSERT_TRUE(fs::is_regular_file(journal)) << run.errors;
+    std::vector<std::string> sdks;
+    for (const auto& record : Journal(journal)) {
+        const std::string sdk(record.at("sdk").as_string());
+        if (std::find(sdks.begin(), sdks.end(), sdk) == sdks.end()) sdks.push_back(sdk);
+    }
+    std::sort(sdks.begin(), sdks.end());
+    EXPECT_EQ(sdks, (std::vector<std::string>{"adjust", "bytebrew", "firebase"}));
+    std::ifstream in(journal);
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    // The app token and SDK key of the configuration asset are never reported.
+    for (const char* secret : {"testadjusttok", "TEST-BYTEBREW-SDK-KEY"}) {
+        EXPECT_EQ(text.find(secret), std::string::npos) << secret;
+        EXPECT_EQ(run.errors.find(secret), std::string::npos) << secret;
+    }
+}
+
+} // namespace
