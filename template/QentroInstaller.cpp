@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "foundation/di/ContainerExtensions.h"
+#include "foundation/di/ContainerUtils.h"
 #include "foundation/extensions/ReflectionExtensions.h"
 #include "foundation/log/ILogService.h"
 #include "foundation/signals/SignalBus.h"
@@ -30,12 +31,19 @@
 #include "template/ads/QentroAdsInstaller.h"
 #include "template/analytics/IAnalyticEventFactory.h"
 #include "template/analytics/QentroAnalyticHandler.h"
+#include "template/adsound/QentroHandleSoundWhenOpenAdsServices.h"
+#include "template/animation/QentroAnimationHelper.h"
+#include "template/animation/QentroButtonExperienceHelper.h"
+#include "template/animation/QentroFlyingAnimationController.h"
+#include "template/breakads/BreakAdsViewHelper.h"
 #include "template/config/GameFeaturesSetting.h"
 #include "template/config/QentroFeatureConfig.h"
 #include "template/connectivity/InternetService.h"
 #include "template/deeplinks/DeepLinkServiceInstaller.h"
 #include "template/notifications/NotificationServiceInstaller.h"
 #include "template/permissions/PermissionServiceInstaller.h"
+#include "template/screenshow/IQentroScreenShow.h"
+#include "template/screenshow/QentroScreenShowServices.h"
 #include "template/signals/QentroSignalInstaller.h"
 #include "template/smallservices/LockInputService.h"
 #include "template/smallservices/QentroSoundServices.h"
@@ -140,17 +148,27 @@ void RegisterQentroServices(engine::di::ContainerBuilder& builder, engine::Trans
     builder.Register<QentroSoundServices>(Lifetime::Singleton).AsSelf();
     // 3.
     builder.Register<InternetService>(Lifetime::Singleton).AsImplementedInterfaces();
-    // 4.-6. The screen-show services and the flying rewards: not built yet.
+    // 4.
+    builder.Register<QentroScreenShowServices>(Lifetime::Singleton).AsImplementedInterfaces();
+    // 5. Every concrete screen-show hook, in registry order.
+    for (const engine::TypeKey hook :
+         foundation::ReflectionExtensions::GetDerivedTypes(engine::TypeKey::Of<IQentroScreenShow>())) {
+        builder.Register(hook, Lifetime::Singleton).AsImplementedInterfaces();
+    }
+    // 6.
+    builder.Register<QentroFlyingAnimationController>(Lifetime::Singleton).AsSelf();
     // 7.
     builder.Register<GameAssetUtil>(Lifetime::Singleton).AsSelf();
     // 8.
     builder.Register<QentroVibrationService>(Lifetime::Singleton).AsImplementedInterfaces();
-    // 9. The sound around ads: not built yet.
+    // 9. As itself only: nothing resolves it, so it is never made and never subscribes.
+    builder.Register<QentroHandleSoundWhenOpenAdsServices>(Lifetime::Singleton).AsSelf();
     // 10.
     builder.Register<QentroVFXSpawnService>(Lifetime::Singleton).AsSelf();
     // 11.
     RegisterToast(builder, rootTransform, toastTemplate);
-    // 12. The button experience: not built yet.
+    // 12.
+    builder.Register<QentroButtonExperienceHelper>(Lifetime::Singleton).AsImplementedInterfaces();
 }
 
 } // namespace QentroServicesInstaller
@@ -175,7 +193,11 @@ void RegisterQentro(engine::di::ContainerBuilder& builder, engine::Transform* ro
                     const std::string& toastTemplate) {
     // 1.
     if (auto* runtime = engine::Runtime::Current()) runtime->SetTargetFrameRate(60);
-    // 2.-4. The animation and collection-item helpers and the break-ads view helper: not built yet.
+    // 2.
+    builder.Register<QentroAnimationHelper>(engine::di::Lifetime::Singleton).AsSelf();
+    // 3. The collection-item helper: not built yet.
+    // 4. A game's subclass of the break-ads helper replaces it (the first in registry order).
+    foundation::ContainerUtils::RegisterFromDerivedType<BreakAdsViewHelper>(builder, engine::di::Lifetime::Singleton);
     // 5. QentroAdsInstaller: the analytics handler, the one class derived from QentroAnalyticHandler
     // (the handler itself when none derives from it), then the ad facade.
     RegisterAnalyticHandler(builder);

@@ -153,6 +153,16 @@ void RegisterQentroGameSessionDataController(engine::ModuleBuilder& module);
 void RegisterQentroSettingDataController(engine::ModuleBuilder& module);
 void RegisterQentroAdsController(engine::ModuleBuilder& module);
 void RegisterQentroCommonController(engine::ModuleBuilder& module);
+void RegisterBreakAdsPopupView(engine::ModuleBuilder& module);
+void RegisterBreakAdsViewHelper(engine::ModuleBuilder& module);
+void RegisterBreakAdsPopupPresenter(engine::ModuleBuilder& module);
+void RegisterQentroHandleSoundWhenOpenAdsServices(engine::ModuleBuilder& module);
+void RegisterIQentroScreenShow(engine::ModuleBuilder& module);
+void RegisterQentroScreenShowServices(engine::ModuleBuilder& module);
+void RegisterQentroFlyingAnimationView(engine::ModuleBuilder& module);
+void RegisterQentroFlyingAnimationController(engine::ModuleBuilder& module);
+void RegisterQentroButtonExperienceHelper(engine::ModuleBuilder& module);
+void RegisterQentroAnimationHelper(engine::ModuleBuilder& module);
 
 void RegisterTypes(engine::TypeRegistry& registry) {
     auto module = registry.Module("template");
@@ -311,6 +321,19 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterBaseEngineNotificationService(module);
     RegisterAndroidEngineNotificationService(module);
     RegisterDummyNotificationService(module);
+    // Break ads.
+    RegisterBreakAdsPopupView(module);
+    RegisterBreakAdsViewHelper(module);
+    RegisterBreakAdsPopupPresenter(module);
+    // Sound around ads and screen-show hooks.
+    RegisterQentroHandleSoundWhenOpenAdsServices(module);
+    RegisterIQentroScreenShow(module);
+    RegisterQentroScreenShowServices(module);
+    // Flying rewards and UI animation helpers.
+    RegisterQentroFlyingAnimationView(module);
+    RegisterQentroFlyingAnimationController(module);
+    RegisterQentroButtonExperienceHelper(module);
+    RegisterQentroAnimationHelper(module);
 }
 
 } // namespace game_template

@@ -2,6 +2,7 @@
 // pipeline, and what their rows name exists: the content check of the tables.
 #include "datatables/flow/QentroMiscParamBlueprint.h"
 #include "engine/assets/Resources.h"
+#include "engine/content/Document.h"
 #include "engine/json/JsonRead.h"
 #include "engine/types/Describe.h"
 #include "services/remoteconfig/RemoteConfigSetting.h"
@@ -84,7 +85,7 @@ TEST_F(TemplateContentCheckTests, WhatTheRowsNameExists) {
     }
     for (const auto& [id, currency] : currencies) {
         EXPECT_GT(currency.Max, 0) << id;
-        EXPECT_FALSE(currency.FlyingObject.empty()) << id;
+        EXPECT_TRUE(engine::content::Documents::AssetExists(currency.FlyingObject)) << id << ": " << currency.FlyingObject;
     }
     int day = 0;
     for (const auto& [number, record] : Table<QentroDailyRewardBlueprint>()) {
