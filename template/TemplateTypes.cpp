@@ -118,6 +118,12 @@ void RegisterDummyStoreRatingService(engine::ModuleBuilder& module);
 void RegisterQentroStoreRatingHandler(engine::ModuleBuilder& module);
 void RegisterQentroVFXSpawnService(engine::ModuleBuilder& module);
 void RegisterGameAssetUtil(engine::ModuleBuilder& module);
+void RegisterCountryFlags(engine::ModuleBuilder& module);
+void RegisterDemo(engine::ModuleBuilder& module);
+void RegisterResponsiveCamera(engine::ModuleBuilder& module);
+void RegisterAdjustSizeBoxCollider3DWithRectTransform(engine::ModuleBuilder& module);
+void RegisterQentroAutoSizeBox2DColliderWithRectTransform(engine::ModuleBuilder& module);
+void RegisterStringToIntDictionary(engine::ModuleBuilder& module);
 void RegisterToastController(engine::ModuleBuilder& module);
 void RegisterIQentroLocalData(engine::ModuleBuilder& module);
 void RegisterIQentroControllerData(engine::ModuleBuilder& module);
@@ -278,6 +284,12 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterQentroStoreRatingHandler(module);
     RegisterQentroVFXSpawnService(module);
     RegisterGameAssetUtil(module);
+    RegisterCountryFlags(module);
+    RegisterDemo(module);
+    RegisterResponsiveCamera(module);
+    RegisterAdjustSizeBoxCollider3DWithRectTransform(module);
+    RegisterQentroAutoSizeBox2DColliderWithRectTransform(module);
+    RegisterStringToIntDictionary(module);
     RegisterToastController(module);
 }
 
