@@ -13,6 +13,9 @@ void RegisterTransform(ModuleBuilder& module);
 void RegisterRectTransform(ModuleBuilder& module);
 void RegisterCamera(ModuleBuilder& module);
 void RegisterTextMesh(ModuleBuilder& module);
+void RegisterBoxCollider(ModuleBuilder& module);
+void RegisterBoxCollider2D(ModuleBuilder& module);
+void RegisterEdgeCollider2D(ModuleBuilder& module);
 void RegisterAudioSource(ModuleBuilder& module);
 void RegisterAudioListener(ModuleBuilder& module);
 namespace anim {
@@ -62,6 +65,9 @@ void RegisterTypes(TypeRegistry& registry) {
     RegisterTransform(module);
     RegisterRectTransform(module);
     RegisterCamera(module);
+    RegisterBoxCollider(module);
+    RegisterBoxCollider2D(module);
+    RegisterEdgeCollider2D(module);
     // Timelines, animation and effects.
     RegisterTextMesh(module);
     anim::RegisterPlayableDirector(module);
