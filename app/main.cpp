@@ -19,6 +19,7 @@
 #include "foundation/FoundationTypes.h"
 #include "foundation/config/VuskConfig.h"
 #include "foundation/di/CorvaleInstaller.h"
+#include "foundation/di/SceneScope.h"
 #include "foundation/log/ILogService.h"
 #include "screens/ScreenTypes.h"
 #include "screens/manager/ScreenManagerInstaller.h"
@@ -85,6 +86,8 @@ int Run(frontend::Runner& front) {
     // The phone's services are this machine's stand-ins; what the game reports goes to analytics.jsonl.
     platform::LocalDeviceInstaller::RegisterLocalDevice(builder, runtime, platform::SdkJournal::InDataDirectory());
     auto project = builder.Build();
+    // Every scene's scope is a child of it, built when its scene activates.
+    foundation::SceneScope::SetProjectScope(project);
     project->Resolve<foundation::ILogService>()->Log("game: project scope built, config version " +
                                                          project->Resolve<foundation::VuskConfig>()->ConfigVersion(),
                                                      foundation::LogLevel::LOG);

@@ -21,6 +21,7 @@
 #include "foundation/app/SwipeManager.h"
 #include "foundation/audio/AudioService.h"
 #include "foundation/di/DIExtensions.h"
+#include "foundation/di/SceneScope.h"
 #include "foundation/pool/ObjectPoolManager.h"
 #include "datatables/conversion/CsvHelper.h"
 #include "screens/manager/SceneDirector.h"
@@ -41,6 +42,7 @@ void GlobalsGuard::ResetAll() {
     foundation::AudioService::ResetInstance();
     foundation::ObjectPoolManager::ResetInstance();
     foundation::DIExtensions::ResetCurrentSceneContext();
+    foundation::SceneScope::ResetProjectScope();
 
     platform::PreferenceStore::ResetDefault();
     platform::DataDirectory::ResetOverride();

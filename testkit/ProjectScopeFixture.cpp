@@ -6,6 +6,7 @@
 #include "platform/paths/DataDirectory.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "foundation/FoundationTypes.h"
+#include "foundation/di/SceneScope.h"
 #include "datatables/flow/BlueprintsInstaller.h"
 #include "datatables/flow/DataTablesTypes.h"
 #include "screens/ScreenTypes.h"
@@ -50,7 +51,10 @@ std::shared_ptr<engine::di::LifetimeScope> ProjectScopeFixture::BuildProject(
     engine::di::ContainerBuilder builder;
     foundation::CorvaleInstaller::RegisterCorvale(builder, nullptr, upperLayers);
     if (configure) configure(builder);
-    return builder.Build();
+    auto project = builder.Build();
+    // Scene scopes of scenes loaded from now on are built under it, as in the game.
+    foundation::SceneScope::SetProjectScope(project);
+    return project;
 }
 
 } // namespace testkit
