@@ -30,6 +30,8 @@
 #include "services/ServicesTypes.h"
 #include "template/QentroInstaller.h"
 #include "template/TemplateTypes.h"
+#include "template_screens/TemplateScreensTypes.h"
+#include "game/GameTypes.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
@@ -72,6 +74,8 @@ int Run(frontend::Runner& front) {
     screens::RegisterTypes(engine::TypeRegistry::Global());
     services::RegisterTypes(engine::TypeRegistry::Global());
     game_template::RegisterTypes(engine::TypeRegistry::Global());
+    template_screens::RegisterTypes(engine::TypeRegistry::Global());
+    game::RegisterTypes(engine::TypeRegistry::Global());
     // The project scope's own object: what the foundation puts on new objects lives under it.
     auto* projectObject = engine::SceneObject::Create("ProjectLifetimeScope");
     engine::Object::DontDestroyOnLoad(projectObject);

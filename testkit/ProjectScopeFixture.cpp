@@ -15,6 +15,8 @@
 #include "screens/widgets/LoadImageHelper.h"
 #include "services/ServicesTypes.h"
 #include "template/TemplateTypes.h"
+#include "template_screens/TemplateScreensTypes.h"
+#include "game/GameTypes.h"
 
 namespace testkit {
 
@@ -35,6 +37,8 @@ void ProjectScopeFixture::ResetRegistries() {
     screens::RegisterTypes(types);
     services::RegisterTypes(types);
     game_template::RegisterTypes(types);
+    template_screens::RegisterTypes(types);
+    game::RegisterTypes(types);
 }
 
 foundation::CorvaleInstaller::UpperLayerInstallers ProjectScopeFixture::AllUpperLayers() {
