@@ -6,8 +6,12 @@
 // fixes their order.
 namespace template_screens {
 
+void RegisterQentroBaseScreenUtils(engine::ModuleBuilder& module);
+
 void RegisterTypes(engine::TypeRegistry& registry) {
-    [[maybe_unused]] auto module = registry.Module("template_screens");
+    auto module = registry.Module("template_screens");
+    // Click tracking.
+    RegisterQentroBaseScreenUtils(module);
 }
 
 } // namespace template_screens

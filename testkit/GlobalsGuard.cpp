@@ -27,6 +27,7 @@
 #include "screens/manager/SceneDirector.h"
 #include "screens/widgets/CameraStacker.h"
 #include "services/ads/AdPlacement.h"
+#include "template_screens/base/QentroBaseScreenUtils.h"
 
 namespace testkit {
 
@@ -43,6 +44,7 @@ void GlobalsGuard::ResetAll() {
     foundation::ObjectPoolManager::ResetInstance();
     foundation::DIExtensions::ResetCurrentSceneContext();
     foundation::SceneScope::ResetProjectScope();
+    template_screens::QentroBaseScreenUtils::ResetInstance();
 
     platform::PreferenceStore::ResetDefault();
     platform::DataDirectory::ResetOverride();
