@@ -7,11 +7,16 @@
 namespace template_screens {
 
 void RegisterQentroBaseScreenUtils(engine::ModuleBuilder& module);
+void RegisterAttSceneScope(engine::ModuleBuilder& module);
+void RegisterAppTrackingController(engine::ModuleBuilder& module);
 
 void RegisterTypes(engine::TypeRegistry& registry) {
     auto module = registry.Module("template_screens");
     // Click tracking.
     RegisterQentroBaseScreenUtils(module);
+    // The tracking-consent scene.
+    RegisterAttSceneScope(module);
+    RegisterAppTrackingController(module);
 }
 
 } // namespace template_screens
