@@ -20,6 +20,7 @@
 #include "foundation/FoundationTypes.h"
 #include "foundation/config/VuskConfig.h"
 #include "foundation/di/CorvaleInstaller.h"
+#include "foundation/di/SceneScope.h"
 #include "foundation/log/ILogService.h"
 #include "screens/ScreenTypes.h"
 #include "screens/manager/ScreenManagerInstaller.h"
@@ -33,6 +34,8 @@
 #include "template/controllers/QentroLevelDataController.h"
 #include "template/userdata/UserDataManager.h"
 #include "template/TemplateTypes.h"
+#include "template_screens/TemplateScreensTypes.h"
+#include "game/GameTypes.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
@@ -79,6 +82,8 @@ int Run(frontend::Runner& front) {
     screens::RegisterTypes(engine::TypeRegistry::Global());
     services::RegisterTypes(engine::TypeRegistry::Global());
     game_template::RegisterTypes(engine::TypeRegistry::Global());
+    template_screens::RegisterTypes(engine::TypeRegistry::Global());
+    game::RegisterTypes(engine::TypeRegistry::Global());
     // The project scope's own object: what the foundation puts on new objects lives under it.
     auto* projectObject = engine::SceneObject::Create("ProjectLifetimeScope");
     engine::Object::DontDestroyOnLoad(projectObject);
@@ -93,6 +98,8 @@ int Run(frontend::Runner& front) {
     // The phone's services are this machine's stand-ins; what the game reports goes to analytics.jsonl.
     platform::LocalDeviceInstaller::RegisterLocalDevice(builder, runtime, platform::SdkJournal::InDataDirectory());
     auto project = builder.Build();
+    // Every scene's scope is a child of it, built when its scene activates.
+    foundation::SceneScope::SetProjectScope(project);
     project->Resolve<foundation::ILogService>()->Log("game: project scope built, config version " +
                                                          project->Resolve<foundation::VuskConfig>()->ConfigVersion(),
                                                      foundation::LogLevel::LOG);

@@ -22,11 +22,13 @@
 #include "foundation/app/SwipeManager.h"
 #include "foundation/audio/AudioService.h"
 #include "foundation/di/DIExtensions.h"
+#include "foundation/di/SceneScope.h"
 #include "foundation/pool/ObjectPoolManager.h"
 #include "datatables/conversion/CsvHelper.h"
 #include "screens/manager/SceneDirector.h"
 #include "screens/widgets/CameraStacker.h"
 #include "services/ads/AdPlacement.h"
+#include "template_screens/base/QentroBaseScreenUtils.h"
 
 namespace testkit {
 
@@ -42,6 +44,8 @@ void GlobalsGuard::ResetAll() {
     foundation::AudioService::ResetInstance();
     foundation::ObjectPoolManager::ResetInstance();
     foundation::DIExtensions::ResetCurrentSceneContext();
+    foundation::SceneScope::ResetProjectScope();
+    template_screens::QentroBaseScreenUtils::ResetInstance();
 
     platform::PreferenceStore::ResetDefault();
     platform::DataDirectory::ResetOverride();

@@ -6,6 +6,7 @@
 #include "platform/paths/DataDirectory.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "foundation/FoundationTypes.h"
+#include "foundation/di/SceneScope.h"
 #include "datatables/flow/BlueprintsInstaller.h"
 #include "datatables/flow/DataTablesTypes.h"
 #include "screens/ScreenTypes.h"
@@ -14,6 +15,8 @@
 #include "screens/widgets/LoadImageHelper.h"
 #include "services/ServicesTypes.h"
 #include "template/TemplateTypes.h"
+#include "template_screens/TemplateScreensTypes.h"
+#include "game/GameTypes.h"
 
 namespace testkit {
 
@@ -34,6 +37,8 @@ void ProjectScopeFixture::ResetRegistries() {
     screens::RegisterTypes(types);
     services::RegisterTypes(types);
     game_template::RegisterTypes(types);
+    template_screens::RegisterTypes(types);
+    game::RegisterTypes(types);
 }
 
 foundation::CorvaleInstaller::UpperLayerInstallers ProjectScopeFixture::AllUpperLayers() {
@@ -50,7 +55,10 @@ std::shared_ptr<engine::di::LifetimeScope> ProjectScopeFixture::BuildProject(
     engine::di::ContainerBuilder builder;
     foundation::CorvaleInstaller::RegisterCorvale(builder, nullptr, upperLayers);
     if (configure) configure(builder);
-    return builder.Build();
+    auto project = builder.Build();
+    // Scene scopes of scenes loaded from now on are built under it, as in the game.
+    foundation::SceneScope::SetProjectScope(project);
+    return project;
 }
 
 } // namespace testkit

@@ -5,15 +5,15 @@
 namespace foundation::DIExtensions {
 
 namespace {
-std::weak_ptr<SceneScope>& Cache() {
-    static std::weak_ptr<SceneScope> currentSceneContext;
+engine::Ref<SceneScope>& Cache() {
+    static engine::Ref<SceneScope> currentSceneContext;
     return currentSceneContext;
 }
 } // namespace
 
 std::shared_ptr<IDependencyContainer> GetCurrentContainer() {
-    auto current = Cache().lock();
-    if (current == nullptr || !current->IsLoaded()) {
+    auto current = CurrentSceneContext();
+    if (current == nullptr) {
         current = SceneScope::FindLoaded();
         Cache() = current;
     }
@@ -23,13 +23,13 @@ std::shared_ptr<IDependencyContainer> GetCurrentContainer() {
     return current->Container()->Resolve<IDependencyContainer>();
 }
 
-std::shared_ptr<SceneScope> CurrentSceneContext() {
-    auto current = Cache().lock();
-    return current != nullptr && current->IsLoaded() ? current : nullptr;
+engine::Ref<SceneScope> CurrentSceneContext() {
+    const auto& current = Cache();
+    return current && current->IsLoaded() ? current : nullptr;
 }
 
 void ResetCurrentSceneContext() {
-    Cache().reset();
+    Cache() = nullptr;
 }
 
 } // namespace foundation::DIExtensions

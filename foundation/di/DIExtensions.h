@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/di/IDependencyContainer.h"
+#include "engine/scene/Ref.h"
 #include "foundation/di/SceneScope.h"
 
 #include <memory>
@@ -22,7 +23,7 @@ std::shared_ptr<IDependencyContainer> GetCurrentContainer([[maybe_unused]] const
 }
 
 // The scene scope found last; null when none was found yet or it is gone.
-std::shared_ptr<SceneScope> CurrentSceneContext();
+engine::Ref<SceneScope> CurrentSceneContext();
 // Forgets the cached scene scope (tests).
 void ResetCurrentSceneContext();
 

@@ -1,56 +1,86 @@
 #include "foundation/di/SceneScope.h"
 
-#include "engine/core/Exceptions.h"
+#include "engine/content/RegisterComponent.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/types/RegisterType.h"
-
-#include <algorithm>
 
 namespace foundation {
 
-std::vector<std::weak_ptr<SceneScope>>& SceneScope::Loaded() {
-    // Weak, so the list never keeps a scene alive and holds nothing once every scene is gone.
-    static std::vector<std::weak_ptr<SceneScope>> loaded;
-    return loaded;
+namespace {
+std::weak_ptr<engine::di::LifetimeScope>& Project() {
+    static std::weak_ptr<engine::di::LifetimeScope> project;
+    return project;
+}
+} // namespace
+
+void SceneScope::SetProjectScope(const std::shared_ptr<engine::di::LifetimeScope>& project) {
+    Project() = project;
+}
+
+std::shared_ptr<engine::di::LifetimeScope> SceneScope::ProjectScope() {
+    return Project().lock();
+}
+
+void SceneScope::ResetProjectScope() {
+    Project().reset();
 }
 
 SceneScope::~SceneScope() {
-    // No shared_from_this here: the list entry is already expired and swept by the next search.
     if (container_ != nullptr) std::exchange(container_, nullptr)->Dispose();
 }
 
 void SceneScope::Configure(engine::di::ContainerBuilder&) {}
 
-void SceneScope::Build(const std::shared_ptr<engine::di::LifetimeScope>& parent) {
-    if (parent == nullptr) throw engine::ArgumentNullException("parent");
-    if (container_ != nullptr) throw engine::InvalidOperationException("This scene scope is already loaded.");
+void SceneScope::Awake() {
+    auto parent = std::exchange(parent_, nullptr);
+    if (parent == nullptr) parent = ProjectScope();
+    if (parent == nullptr) {
+        throw engine::InvalidOperationException("No project scope is built, so the scene scope on '" + Name() +
+                                                "' has no parent.");
+    }
     container_ = parent->CreateChild([this](engine::di::ContainerBuilder& builder) { Configure(builder); });
-    Loaded().push_back(weak_from_this());
+}
+
+void SceneScope::OnDestroy() {
+    Unload();
 }
 
 void SceneScope::Unload() {
-    if (container_ == nullptr) return;
-    auto& loaded = Loaded();
-    loaded.erase(std::remove_if(loaded.begin(), loaded.end(),
-                                [this](const std::weak_ptr<SceneScope>& entry) {
-                                    const auto alive = entry.lock();
-                                    return alive == nullptr || alive.get() == this;
-                                }),
-                 loaded.end());
-    std::exchange(container_, nullptr)->Dispose();
+    if (container_ != nullptr) std::exchange(container_, nullptr)->Dispose();
 }
 
-std::shared_ptr<SceneScope> SceneScope::FindLoaded() {
-    auto& loaded = Loaded();
-    loaded.erase(std::remove_if(loaded.begin(), loaded.end(), [](const auto& entry) { return entry.expired(); }),
-                 loaded.end());
-    for (const auto& entry : loaded) {
-        if (auto scope = entry.lock(); scope != nullptr && scope->IsLoaded()) return scope;
+engine::Ref<SceneScope> SceneScope::FindLoaded() {
+    for (SceneScope* scope : FindObjectsOfType<SceneScope>()) {
+        if (scope->IsLoaded()) return engine::Ref<SceneScope>(scope);
     }
     return nullptr;
 }
 
+engine::SceneObject* SceneScope::NewInactiveObject() {
+    auto* object = engine::SceneObject::Create("SceneScope");
+    // Inactive while the parent is handed over, so Awake builds under it.
+    object->SetActive(false);
+    return object;
+}
+
+void SceneScope::Activate(engine::SceneObject& object) {
+    object.SetActive(true);
+}
+
+engine::Component* SceneScope::FindInScene(engine::TypeKey type, bool (*fits)(engine::Component*)) const {
+    engine::Scene* scene = GetSceneObject()->GetScene();
+    for (engine::SceneObject* root : scene->GetRootGameObjects()) {
+        for (engine::Component* candidate : root->GetComponentsInChildren<engine::Component>(true)) {
+            if (fits(candidate)) return candidate;
+        }
+    }
+    throw engine::InvalidOperationException("Component " + type.Name() + " is not in this scene " + scene->Name() +
+                                            ".");
+}
+
 ENGINE_REGISTER_TYPE(SceneScope, "Corvale.") {
-    module.Class<SceneScope>(names);
+    engine::content::RegisterComponent<SceneScope>(module, names).Base<engine::Component>();
 }
 
 } // namespace foundation

@@ -1,3 +1,4 @@
+#include "engine/scene/SceneManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Exceptions.h"
 #include "testkit/LogCapture.h"
@@ -38,7 +39,10 @@ using engine::di::Lifetime;
 using testkit::ProjectScopeFixture;
 using testkit::TestSceneScope;
 
-class ContainerTests : public ProjectScopeFixture {};
+class ContainerTests : public ProjectScopeFixture {
+protected:
+    engine::SceneManager scenes{runtime.GetRuntime()};
+};
 
 // --- lifecycle -------------------------------------------------------------------------------------
 
@@ -75,8 +79,8 @@ TEST_F(ContainerTests, AProjectSingletonIsInitialisedOnceWhileEachScopeInitialis
     EXPECT_EQ(singletonCount->count, 1);
     EXPECT_EQ(scopedCount->count, 1);
 
-    std::vector<std::shared_ptr<TestSceneScope>> scenes;
-    for (int i = 0; i < 3; ++i) scenes.push_back(SceneScope::Load<TestSceneScope>(project));
+    std::vector<engine::Ref<TestSceneScope>> loaded;
+    for (int i = 0; i < 3; ++i) loaded.push_back(SceneScope::Load<TestSceneScope>(project));
     runtime.StepFrames(2);
 
     EXPECT_EQ(singletonCount->count, 1);
@@ -413,7 +417,7 @@ struct SceneMarker {
     std::string name;
 };
 
-std::shared_ptr<TestSceneScope> LoadScene(const std::shared_ptr<engine::di::LifetimeScope>& project,
+engine::Ref<TestSceneScope> LoadScene(const std::shared_ptr<engine::di::LifetimeScope>& project,
                                           const std::string& name) {
     return SceneScope::Load<TestSceneScope>(project, [name](engine::di::ContainerBuilder& builder) {
         builder.RegisterInstance(std::make_shared<SceneMarker>(SceneMarker{name}));
@@ -440,7 +444,7 @@ TEST_F(ContainerTests, GetCurrentContainerFollowsSceneChanges) {
     EXPECT_EQ(DIExtensions::GetCurrentContainer(receiver)->Resolve<SceneMarker>()->name, "second");
     EXPECT_EQ(DIExtensions::GetCurrentContainer(nullptr)->Resolve<SceneMarker>()->name, "second");
 
-    second.reset(); // a destroyed scene scope is gone as well
+    engine::Object::DestroyImmediate(second->GetSceneObject()); // a destroyed scene scope is gone as well
     EXPECT_THROW(DIExtensions::GetCurrentContainer(), engine::InvalidOperationException);
     auto third = LoadScene(project, "third");
     EXPECT_EQ(DIExtensions::GetCurrentContainer()->Resolve<SceneMarker>()->name, "third");

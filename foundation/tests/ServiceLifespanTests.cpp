@@ -1,3 +1,4 @@
+#include "engine/scene/SceneManager.h"
 #include "engine/app/ApplicationEvents.h"
 #include "engine/broker/Subscriptions.h"
 #include "engine/di/EntryPoints.h"
@@ -87,7 +88,8 @@ protected:
 
     std::shared_ptr<RoundFeed> feed = std::make_shared<RoundFeed>();
     std::shared_ptr<engine::di::LifetimeScope> project;
-    std::shared_ptr<testkit::TestSceneScope> scene;
+    engine::SceneManager scenes{runtime.GetRuntime()};
+    engine::Ref<testkit::TestSceneScope> scene;
 };
 
 TEST_F(ServiceLifespanTest, ALiveServiceHearsItsSignalsAndResumesAfterItsAwait) {
@@ -99,6 +101,8 @@ TEST_F(ServiceLifespanTest, ALiveServiceHearsItsSignalsAndResumesAfterItsAwait) 
 }
 
 TEST_F(ServiceLifespanTest, AServiceDisposedMidAwaitIsNeitherCalledNorResumedIntoFreedMemory) {
+    // The scene manager listens too.
+    const auto othersListening = engine::ApplicationEvents::Pause().Count();
     std::weak_ptr<RoundService> service = scene->Container()->Resolve<RoundService>();
     service.lock()->Start();
     scene->Unload();
@@ -112,7 +116,7 @@ TEST_F(ServiceLifespanTest, AServiceDisposedMidAwaitIsNeitherCalledNorResumedInt
     engine::ApplicationEvents::RaisePause(true);
     runtime.StepFrames(2);
     EXPECT_TRUE(feed->calls.empty());
-    EXPECT_EQ(engine::ApplicationEvents::Pause().Count(), 0u);
+    EXPECT_EQ(engine::ApplicationEvents::Pause().Count(), othersListening);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "foundation/signals/SignalBus.h"
 
+#include "engine/scene/SceneManager.h"
 #include "engine/core/Exceptions.h"
 #include "foundation/di/IDependencyContainer.h"
 #include "foundation/signals/SignalBusInstaller.h"
@@ -54,6 +55,8 @@ public:
 
 class SignalBusTests : public ProjectScopeFixture {
 protected:
+    engine::SceneManager scenes{runtime.GetRuntime()};
+
     SignalBusTests() {
         auto module = engine::TypeRegistry::Global().Module("test");
         module.Class<LevelStartedSignal>("LevelStartedSignal", "Test.LevelStartedSignal");

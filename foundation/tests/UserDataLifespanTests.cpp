@@ -1,4 +1,5 @@
 // A player-data store whose reads wait, disposed with its scene while a load waits.
+#include "engine/scene/SceneManager.h"
 #include "engine/tasks/TaskCompletionSource.h"
 #include "foundation/di/SceneScope.h"
 #include "foundation/log/LogService.h"
@@ -57,7 +58,8 @@ protected:
     engine::TypeRegistry registry;
     std::shared_ptr<StoredTexts> texts = std::make_shared<StoredTexts>();
     std::shared_ptr<engine::di::LifetimeScope> project;
-    std::shared_ptr<testkit::TestSceneScope> scene;
+    engine::SceneManager scenes{runtime.GetRuntime()};
+    engine::Ref<testkit::TestSceneScope> scene;
 };
 
 TEST_F(UserDataLifespanTest, ALoadWhoseStoreIsDisposedMidReadEndsCancelledWithoutTouchingIt) {

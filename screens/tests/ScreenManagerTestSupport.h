@@ -233,7 +233,7 @@ protected:
     std::optional<engine::content::Prototype> canvasPrototype;
     RootUICanvas* canvas = nullptr;
     std::shared_ptr<engine::di::LifetimeScope> project;
-    std::shared_ptr<testkit::TestSceneScope> scene;
+    engine::Ref<testkit::TestSceneScope> scene;
     std::shared_ptr<foundation::SignalBus> bus;
     std::shared_ptr<ScreenManager> manager;
     std::vector<std::string> journal;

@@ -1,4 +1,5 @@
 #include "foundation/di/SceneScope.h"
+#include "engine/scene/SceneManager.h"
 #include "foundation/signals/SignalBus.h"
 #include "services/remoteconfig/RemoteConfigFetchedSucceededSignal.h"
 #include "template/signals/ChangeLevelCreativeSignal.h"
@@ -43,6 +44,8 @@ using TemplateSignals =
 
 class TemplateSignalsTests : public testkit::ProjectScopeFixture {
 protected:
+    engine::SceneManager scenes{runtime.GetRuntime()};
+
     std::shared_ptr<engine::di::LifetimeScope> BuildWithSignals() {
         return BuildProject([](engine::di::ContainerBuilder& builder) {
             QentroSignalInstaller::DeclareQentroSignals(builder);
