@@ -114,6 +114,7 @@ void RegisterOnDeepLinkActiveSignal(engine::ModuleBuilder& module);
 void RegisterDeepLinkService(engine::ModuleBuilder& module);
 void RegisterIInternetService(engine::ModuleBuilder& module);
 void RegisterInternetService(engine::ModuleBuilder& module);
+void RegisterQentroNoInternetService(engine::ModuleBuilder& module);
 void RegisterQentroSoundServices(engine::ModuleBuilder& module);
 void RegisterIStoreRatingService(engine::ModuleBuilder& module);
 void RegisterDummyStoreRatingService(engine::ModuleBuilder& module);
@@ -122,6 +123,8 @@ void RegisterQentroVFXSpawnService(engine::ModuleBuilder& module);
 void RegisterIVibrationService(engine::ModuleBuilder& module);
 void RegisterQentroVibrationService(engine::ModuleBuilder& module);
 void RegisterLockInputService(engine::ModuleBuilder& module);
+void RegisterQentroRateUsService(engine::ModuleBuilder& module);
+void RegisterQentroDailyRewardService(engine::ModuleBuilder& module);
 void RegisterGameAssetUtil(engine::ModuleBuilder& module);
 void RegisterCountryFlags(engine::ModuleBuilder& module);
 void RegisterDemo(engine::ModuleBuilder& module);
@@ -305,6 +308,7 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     // Connectivity.
     RegisterIInternetService(module);
     RegisterInternetService(module);
+    RegisterQentroNoInternetService(module);
     // Small services and utilities.
     RegisterQentroSoundServices(module);
     RegisterIStoreRatingService(module);
@@ -314,6 +318,8 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterIVibrationService(module);
     RegisterQentroVibrationService(module);
     RegisterLockInputService(module);
+    RegisterQentroRateUsService(module);
+    RegisterQentroDailyRewardService(module);
     RegisterGameAssetUtil(module);
     RegisterCountryFlags(module);
     RegisterDemo(module);

@@ -13,6 +13,7 @@
 #include "template/signals/LevelStartedSignal.h"
 #include "template/signals/OnUpdateCurrencySignal.h"
 #include "template/signals/TutorialCompletionSignal.h"
+#include "template/utilities/PresenterTypes.h"
 
 #include <cstdint>
 #include <string_view>
@@ -63,7 +64,7 @@ void QentroAnalyticHandler::Initialize() {
     On<screens::ScreenShowSignal>(
         [this](const screens::ScreenShowSignal& s) {
             if (!s.ScreenPresenter) return;
-            std::string name = engine::TypeKey::OfInstance(*s.ScreenPresenter).Name();
+            std::string name = PresenterTypes::NameOf(*s.ScreenPresenter);
             for (const std::string_view part : {"Screen", "Popup", "Presenter"}) RemoveAll(name, part);
             TrackCustom("Enter" + name);
         },

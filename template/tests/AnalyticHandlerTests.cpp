@@ -1,3 +1,4 @@
+#include "engine/types/TypeRegistry.h"
 #include "foundation/signals/SignalBus.h"
 #include "platform/ads/LocalMaxSdk.h"
 #include "screens/signals/ScreenShowSignal.h"
@@ -8,6 +9,7 @@
 #include "template/controllers/QentroLevelDataController.h"
 #include "template/data/QentroCurrencyData.h"
 #include "template/tests/QentroProjectFixture.h"
+#include "template/tests/RecordingScreenManager.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -18,6 +20,10 @@
 #include <vector>
 
 namespace game_template {
+namespace analytichandlertest {
+class LoadingScreen final : public testing::StubPresenter {};
+class SettingPopup final : public testing::StubPresenter {};
+} // namespace analytichandlertest
 namespace {
 
 using Names = std::vector<std::string>;
@@ -189,6 +195,17 @@ TEST_F(AnalyticHandlerTests, AnInterstitialDisplayCarriesThePlacementAndTheWatch
     EXPECT_EQ(FirebaseProperty("total_interstitial_ads"), "2");
     EXPECT_EQ(FirebaseProperty("total_rewarded_ads"), "1");
     EXPECT_EQ(FirebaseProperty("last_placement"), "\"Shop\"");
+}
+
+TEST_F(AnalyticHandlerTests, AShownScreenIsEnteredUnderItsClassNameWithoutTheRoleWords) {
+    auto module = engine::TypeRegistry::Global().Module("analytic-handler-tests");
+    module.Class<analytichandlertest::LoadingScreen>("QentroLoadingScreenPresenter", "Tests.QentroLoadingScreenPresenter");
+    module.Class<analytichandlertest::SettingPopup>("QentroSettingPopupPresenter", "Tests.QentroSettingPopupPresenter");
+    auto bus = Get<foundation::SignalBus>();
+    bus->Fire(screens::ScreenShowSignal{std::make_shared<analytichandlertest::LoadingScreen>()});
+    bus->Fire(screens::ScreenShowSignal{std::make_shared<analytichandlertest::SettingPopup>()});
+    runtime.StepFrames(2);
+    EXPECT_EQ(Events("firebase"), (Names{"EnterQentroLoading", "EnterQentroSetting"}));
 }
 
 TEST_F(AnalyticHandlerTests, TheGamesHandlerIsTheOneRegistered) {
