@@ -154,6 +154,21 @@ TEST_F(AudioOutputTests, AClipDocumentsWavLoadsThroughTheStoreAndIsHeard) {
     EXPECT_EQ(FramesAt(std::vector<float>(mixed.begin() + length * output_->Channels(), mixed.end()), 0.0f), 100);
 }
 
+TEST_F(AudioOutputTests, AMutedVoiceKeepsItsPlaceAndEndsOnTime) {
+    const int length = output_->Frequency() / 10;
+    source_->Play();
+    source_->SetVolume(0.0f);
+    fixture_.rt.Step();
+    EXPECT_EQ(FramesAt(Mix(length / 2), 0.0f), length / 2);
+    EXPECT_EQ(output_->ActiveVoices(), 1);
+    source_->SetVolume(1.0f);
+    fixture_.rt.Step();
+    // Only the second half is left to hear.
+    const std::vector<float> mixed = Mix(length);
+    EXPECT_EQ(FramesAt(mixed, 0.5f), length - length / 2);
+    EXPECT_EQ(output_->ActiveVoices(), 0);
+}
+
 TEST_F(AudioOutputTests, AClipWithoutSamplesIsSilent) {
     source_->SetClip(std::make_shared<engine::AudioClip>("document", 1.0f, 1, 44100));
     source_->Play();
