@@ -237,6 +237,8 @@ std::shared_ptr<AudioClip> AudioClip::FromDocument(std::string name, std::string
         if (!AssetStore::IsValidKey(document.wav)) {
             throw FormatException(where + ", which is not a relative path inside the content folder.");
         }
+        // Never the working directory's: a path is only read inside a content folder.
+        if (contentRoot.empty()) throw FormatException(where + ", but it was read without a content folder.");
         const std::filesystem::path file = contentRoot / document.wav;
         std::error_code error;
         if (!std::filesystem::is_regular_file(file, error)) throw FormatException(where + ", which does not exist.");

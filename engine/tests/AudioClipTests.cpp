@@ -240,6 +240,13 @@ TEST(AudioClipDocumentTests, OnlyAFiniteLengthAndPositiveCountsAreAccepted) {
                              R"({"length": 1, "frequency": 0.5})", R"([1])", "not json"}) {
         EXPECT_THROW(AudioClip::FromDocument("a", text), FormatException) << text;
     }
+    // A WAV is looked for in a content folder only, never in the working directory.
+    try {
+        AudioClip::FromDocument("a", R"({"wav": "tone.wav"})");
+        ADD_FAILURE() << "no exception";
+    } catch (const FormatException& e) {
+        EXPECT_NE(std::string(e.what()).find("without a content folder"), std::string::npos) << e.what();
+    }
 }
 
 } // namespace
