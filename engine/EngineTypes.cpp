@@ -34,6 +34,7 @@ void RegisterCanvasGroup(ModuleBuilder& module);
 void RegisterGraphic(ModuleBuilder& module);
 void RegisterMaskableGraphic(ModuleBuilder& module);
 void RegisterImage(ModuleBuilder& module);
+void RegisterSpriteRenderer(ModuleBuilder& module);
 void RegisterText(ModuleBuilder& module);
 void RegisterMask(ModuleBuilder& module);
 void RegisterRectMask2D(ModuleBuilder& module);
@@ -85,6 +86,7 @@ void RegisterTypes(TypeRegistry& registry) {
     ui::RegisterGraphic(module);
     ui::RegisterMaskableGraphic(module);
     ui::RegisterImage(module);
+    ui::RegisterSpriteRenderer(module);
     ui::RegisterText(module);
     ui::RegisterMask(module);
     ui::RegisterRectMask2D(module);

@@ -2,6 +2,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/SortingLayer.h"
 #include "engine/text/TextAnchor.h"
 #include "engine/types/Describe.h"
 
@@ -11,7 +12,7 @@ namespace engine {
 
 // Text shown in the world (not on a canvas): what the renderer draws and timelines count on. A
 // line is FontSizeOrDefault() x characterSize / 10 world units high, placed at the object by its
-// anchor; within one camera, a higher sortingOrder draws over a lower one.
+// anchor; a camera draws it by sorting layer (SortingLayer), then sortingOrder.
 class TextMesh : public Component {
 public:
     static constexpr int kDefaultFontSize = 13;
@@ -28,6 +29,8 @@ public:
     void SetAnchor(TextAnchor value) { anchor = value; }
     const Color& GetColor() const { return color; }
     void SetColor(const Color& value) { color = value; }
+    const std::string& SortingLayerName() const { return sortingLayerName; }
+    void SetSortingLayerName(std::string value) { sortingLayerName = std::move(value); }
     int SortingOrder() const { return sortingOrder; }
     void SetSortingOrder(int value) { sortingOrder = value; }
 
@@ -37,9 +40,11 @@ private:
     float characterSize = 1.0f;
     TextAnchor anchor = TextAnchor::UpperLeft;
     Color color = Color::White();
+    std::string sortingLayerName{SortingLayer::kDefault};
     int sortingOrder = 0;
 
-    BOOST_DESCRIBE_CLASS(TextMesh, (Component), (), (), (text, fontSize, characterSize, anchor, color, sortingOrder))
+    BOOST_DESCRIBE_CLASS(TextMesh, (Component), (), (),
+                         (text, fontSize, characterSize, anchor, color, sortingLayerName, sortingOrder))
 };
 
 } // namespace engine

@@ -70,7 +70,7 @@ protected:
     engine::SceneManager scenes{runtime.GetRuntime()};
     screens::RootUICanvas* canvas = nullptr;
     std::shared_ptr<engine::di::LifetimeScope> project;
-    std::shared_ptr<foundation::SceneScope> scene;
+    engine::Ref<foundation::SceneScope> scene;
     std::shared_ptr<foundation::SignalBus> bus;
     std::shared_ptr<screens::IScreenManager> manager;
 };
