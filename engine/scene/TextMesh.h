@@ -2,7 +2,6 @@
 
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/SortingLayer.h"
 #include "engine/text/TextAnchor.h"
 #include "engine/types/Describe.h"
 
@@ -12,7 +11,7 @@ namespace engine {
 
 // Text shown in the world (not on a canvas): what the renderer draws and timelines count on. A
 // line is FontSizeOrDefault() x characterSize / 10 world units high, placed at the object by its
-// anchor; a camera draws it by sorting layer (SortingLayer), then sortingOrder.
+// anchor; a camera draws it by sorting layer (engine::ui::SortingLayer), then sortingOrder.
 class TextMesh : public Component {
 public:
     static constexpr int kDefaultFontSize = 13;
@@ -40,7 +39,8 @@ private:
     float characterSize = 1.0f;
     TextAnchor anchor = TextAnchor::UpperLeft;
     Color color = Color::White();
-    std::string sortingLayerName{SortingLayer::kDefault};
+    // The first of the project's sorting layers (engine::ui::SortingLayer::kDefault).
+    std::string sortingLayerName{"Default"};
     int sortingOrder = 0;
 
     BOOST_DESCRIBE_CLASS(TextMesh, (Component), (), (),

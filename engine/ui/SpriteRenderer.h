@@ -3,7 +3,7 @@
 #include "engine/content/AssetKey.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/SortingLayer.h"
+#include "engine/ui/SortingLayer.h"
 #include "engine/types/Describe.h"
 #include "engine/ui/Sprite.h"
 

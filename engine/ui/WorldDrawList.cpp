@@ -3,7 +3,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/SortingLayer.h"
+#include "engine/ui/SortingLayer.h"
 #include "engine/scene/TextMesh.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/SpriteRenderer.h"
@@ -112,13 +112,13 @@ std::vector<DrawItem> WorldDrawList::Build() {
         if (!component->IsActiveAndEnabled()) return true;
         if (const auto* mesh = dynamic_cast<const TextMesh*>(component)) {
             if (!mesh->Text().empty()) {
-                renderers.push_back({mesh, nullptr, nullptr, SortingLayer::GetLayerValueFromName(mesh->SortingLayerName()),
+                renderers.push_back({mesh, nullptr, nullptr, SortingLayer::ValueOf(mesh->SortingLayerName()),
                                      mesh->SortingOrder()});
             }
         } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(component)) {
             if (auto pixels = sprite->GetSprite()) {
                 renderers.push_back({nullptr, sprite, std::move(pixels),
-                                     SortingLayer::GetLayerValueFromName(sprite->SortingLayerName()),
+                                     SortingLayer::ValueOf(sprite->SortingLayerName()),
                                      sprite->SortingOrder()});
             }
         }
