@@ -67,8 +67,9 @@ void RegisterQentroThirdPartyServices(engine::di::ContainerBuilder& builder) {
     // 3.
     services::RemoteConfigInstaller::RegisterRemoteConfig(builder);
     // 4. The settings assets. Loading the remote-config asset seeds its ad keys.
-    foundation::ContainerExtensions::RegisterResource<services::ThirdPartiesConfig>(
-        builder, services::ThirdPartiesConfig::ResourcePath, Lifetime::Singleton)
+    // Through its own load, which rebuilds its dictionaries (MREC ids, capping times) after reading.
+    builder.Register<services::ThirdPartiesConfig>([] { return services::ThirdPartiesConfig::Load(); },
+                                                    Lifetime::Singleton)
         .AsSelf();
     builder.Register<services::RemoteConfigSetting>([] { return services::RemoteConfigSetting::Load(); },
                                                      Lifetime::Singleton)
