@@ -125,6 +125,9 @@ void RegisterAdjustSizeBoxCollider3DWithRectTransform(engine::ModuleBuilder& mod
 void RegisterQentroAutoSizeBox2DColliderWithRectTransform(engine::ModuleBuilder& module);
 void RegisterStringToIntDictionary(engine::ModuleBuilder& module);
 void RegisterToastController(engine::ModuleBuilder& module);
+void RegisterHighlightElement(engine::ModuleBuilder& module);
+void RegisterHighlightHand(engine::ModuleBuilder& module);
+void RegisterHighlightController(engine::ModuleBuilder& module);
 void RegisterIQentroLocalData(engine::ModuleBuilder& module);
 void RegisterIQentroControllerData(engine::ModuleBuilder& module);
 void RegisterQentroUserLevelData(engine::ModuleBuilder& module);
@@ -291,6 +294,10 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterQentroAutoSizeBox2DColliderWithRectTransform(module);
     RegisterStringToIntDictionary(module);
     RegisterToastController(module);
+    // Tutorial highlight.
+    RegisterHighlightElement(module);
+    RegisterHighlightHand(module);
+    RegisterHighlightController(module);
 }
 
 } // namespace game_template
