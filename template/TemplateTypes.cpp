@@ -143,6 +143,9 @@ void RegisterINotificationService(engine::ModuleBuilder& module);
 void RegisterBaseEngineNotificationService(engine::ModuleBuilder& module);
 void RegisterAndroidEngineNotificationService(engine::ModuleBuilder& module);
 void RegisterDummyNotificationService(engine::ModuleBuilder& module);
+void RegisterHighlightElement(engine::ModuleBuilder& module);
+void RegisterHighlightHand(engine::ModuleBuilder& module);
+void RegisterHighlightController(engine::ModuleBuilder& module);
 void RegisterIQentroLocalData(engine::ModuleBuilder& module);
 void RegisterIQentroControllerData(engine::ModuleBuilder& module);
 void RegisterQentroUserLevelData(engine::ModuleBuilder& module);
@@ -352,6 +355,10 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterQentroFlyingAnimationController(module);
     RegisterQentroButtonExperienceHelper(module);
     RegisterQentroAnimationHelper(module);
+    // Tutorial highlight.
+    RegisterHighlightElement(module);
+    RegisterHighlightHand(module);
+    RegisterHighlightController(module);
 }
 
 } // namespace game_template
