@@ -14,6 +14,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/EngineTypes.h"
 #include "engine/types/TypeRegistry.h"
+#include "datatables/flow/BlueprintReaderManager.h"
 #include "datatables/flow/BlueprintsInstaller.h"
 #include "datatables/flow/DataTablesTypes.h"
 #include "foundation/FoundationTypes.h"
@@ -29,6 +30,9 @@
 #include "platform/sdk/SdkJournal.h"
 #include "services/ServicesTypes.h"
 #include "template/QentroInstaller.h"
+#include "template/controllers/QentroInventoryDataController.h"
+#include "template/controllers/QentroLevelDataController.h"
+#include "template/userdata/UserDataManager.h"
 #include "template/TemplateTypes.h"
 #include "template_screens/TemplateScreensTypes.h"
 #include "game/GameTypes.h"
@@ -37,6 +41,7 @@
 #include "engine/runtime/Time.h"
 #include "frontend/app/Runner.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -47,6 +52,9 @@
 #include <vector>
 
 namespace {
+
+// A start-up read that takes longer has hung; the run ends without it.
+constexpr std::chrono::seconds kStartUpReadLimit{60};
 
 int Run(frontend::Runner& front) {
     std::shared_ptr<engine::IClock> clock;
@@ -96,18 +104,33 @@ int Run(frontend::Runner& front) {
                                                          project->Resolve<foundation::VuskConfig>()->ConfigVersion(),
                                                      foundation::LogLevel::LOG);
 
-    std::vector<engine::PhaseHandle> handles;
-    for (auto phase : {engine::FramePhase::Input, engine::FramePhase::FixedUpdate, engine::FramePhase::Update,
-                       engine::FramePhase::LateUpdate, engine::FramePhase::EndOfFrame}) {
-        handles.push_back(runtime.AddPhaseHandler(phase, [phase] {
-            const auto name = engine::ToString(phase);
-            std::printf("frame %d: %.*s time=%.4f delta=%.4f\n", engine::Time::FrameCount(),
-                        static_cast<int>(name.size()), name.data(), engine::Time::ScaledTime(),
-                        engine::Time::DeltaTime());
-        }));
-    }
+    // Until the loading scene does it: the tables and the player's profile are read at start.
+    auto tables = project->Resolve<datatables::BlueprintReaderManager>()->LoadBlueprint();
+    auto profile = project->Resolve<game_template::UserDataManager>()->LoadUserData();
+    auto announced = std::make_shared<bool>(false);
+    engine::PhaseHandle ready = runtime.AddPhaseHandler(engine::FramePhase::LateUpdate, [&, announced] {
+        if (*announced || !tables.IsCompleted() || !profile.IsCompleted()) return;
+        *announced = true;
+        if (tables.IsFaulted() || profile.IsFaulted()) {
+            engine::Log::Error("game: the tables or the profile could not be loaded");
+            return;
+        }
+        std::printf("game: level %d, %d coins\n", project->Resolve<game_template::QentroLevelDataController>()->CurrentLevel(),
+                    project->Resolve<game_template::QentroInventoryDataController>()->GetCurrencyValue());
+        std::fflush(stdout);
+    });
 
     const int framesResult = front.Run(runtime, manual.get());
+    // A headless run ends no earlier than its start-up reads (announced once both have ended),
+    // which finish on workers in real time: its output and what it saves do not depend on how
+    // fast this machine reads.
+    if (manual != nullptr) {
+        const auto deadline = std::chrono::steady_clock::now() + kStartUpReadLimit;
+        while (!*announced && std::chrono::steady_clock::now() < deadline) {
+            manual->Advance(std::chrono::nanoseconds(16'666'667));
+            runtime.Step();
+        }
+    }
     // Quitting saves the player's data before anything is torn down.
     engine::ApplicationEvents::RaiseQuit();
     project->Dispose();

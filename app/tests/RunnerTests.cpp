@@ -1,5 +1,7 @@
 // The built game's frame loop as run.sh starts it: headless, and in a window on an X server of
 // the test's own, each writing the screenshot it was asked for.
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/prefs/SqlitePreferenceStore.h"
 #include "testkit/TempDirectory.h"
 #include "testkit/XvfbDisplay.h"
 
@@ -25,10 +27,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* kLevelsKey = "LD-QentroUserLevelData";
+
 struct GameRun {
     int exitCode = -1;
+    std::string output;
     std::string errors;
 };
+
+std::string ReadText(const fs::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
 
 // The game with `arguments`, its data in a folder of the test's; without the display variables
 // unless `display`. SDL draws in software and SDL's D-Bus connection, which it never closes, is
@@ -53,11 +63,12 @@ GameRun RunGame(const testkit::TempDirectory& folder, std::vector<std::string> a
     for (auto& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
     const fs::path errors = folder.Path() / "errors.txt";
+    const fs::path output = folder.Path() / "output.txt";
     const pid_t child = fork();
     if (child == 0) {
         const int errorsFd = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int nullFd = open("/dev/null", O_WRONLY);
-        if (errorsFd < 0 || nullFd < 0 || dup2(errorsFd, 2) < 0 || dup2(nullFd, 1) < 0) _exit(126);
+        const int outputFd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (errorsFd < 0 || outputFd < 0 || dup2(errorsFd, 2) < 0 || dup2(outputFd, 1) < 0) _exit(126);
         execve(executable.c_str(), argv.data(), env.data());
         _exit(127);
     }
@@ -65,8 +76,8 @@ GameRun RunGame(const testkit::TempDirectory& folder, std::vector<std::string> a
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) != child) return run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    std::ifstream in(errors);
-    run.errors.assign(std::istreambuf_iterator<char>(in), {});
+    run.output = ReadText(output);
+    run.errors = ReadText(errors);
     return run;
 }
 
@@ -137,13 +148,36 @@ TEST(RunnerTests, AHeadlessRunReportsToEveryAnalyticsBackEndWithoutItsSecrets) {
     }
     std::sort(sdks.begin(), sdks.end());
     EXPECT_EQ(sdks, (std::vector<std::string>{"adjust", "bytebrew", "firebase"}));
-    std::ifstream in(journal);
-    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    const std::string text = ReadText(journal);
     // The app token and SDK key of the configuration asset are never reported.
     for (const char* secret : {"testadjusttok", "TEST-BYTEBREW-SDK-KEY"}) {
         EXPECT_EQ(text.find(secret), std::string::npos) << secret;
         EXPECT_EQ(run.errors.find(secret), std::string::npos) << secret;
     }
+}
+
+TEST(RunnerTests, TheProfileIsReadAtStartAndSavedOnQuit) {
+    testkit::TempDirectory folder;
+    const GameRun first = RunGame(folder, {"--headless", "--frames", "30"}, false);
+    ASSERT_EQ(first.exitCode, 0) << first.errors;
+    EXPECT_NE(first.output.find("game: level 1, 0 coins"), std::string::npos) << first.output;
+    const fs::path store = folder.Path() / "data" / std::string(platform::PreferenceStore::kFileName);
+    {
+        // Quitting saved the template's records; the player is moved on to level 7 between runs.
+        platform::SqlitePreferenceStore preferences(store);
+        for (const char* key : {kLevelsKey, "LD-QentroInventoryData", "LD-QentroDailyRewardData"}) {
+            EXPECT_TRUE(preferences.HasKey(key)) << key;
+        }
+        boost::json::object levels = boost::json::parse(preferences.GetString(kLevelsKey)).as_object();
+        levels["CurrentLevel"] = 7;
+        preferences.SetString(kLevelsKey, boost::json::serialize(levels));
+        preferences.Save();
+    }
+    const GameRun second = RunGame(folder, {"--headless", "--frames", "30"}, false);
+    ASSERT_EQ(second.exitCode, 0) << second.errors;
+    EXPECT_NE(second.output.find("game: level 7, 0 coins"), std::string::npos) << second.output;
+    platform::SqlitePreferenceStore preferences(store);
+    EXPECT_EQ(boost::json::parse(preferences.GetString(kLevelsKey)).at("CurrentLevel").as_int64(), 7);
 }
 
 } // namespace

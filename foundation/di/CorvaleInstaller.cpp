@@ -38,11 +38,11 @@ void RegisterCorvale(engine::di::ContainerBuilder& builder, engine::Transform* r
     SignalBusInstaller::RegisterSignalBus(builder);
     // 4. datatables::BlueprintsInstaller::RegisterBlueprints, handed in.
     if (upperLayers.RegisterBlueprints) upperLayers.RegisterBlueprints(builder);
-    // 5. ScreenManagerInstaller::RegisterScreenManager, handed in (the screen framework: not built yet).
+    // 5. ScreenManagerInstaller::RegisterScreenManager, handed in by the screen framework.
     if (upperLayers.RegisterScreenManager) upperLayers.RegisterScreenManager(builder);
     // 6.
     ApplicationServicesInstaller::RegisterApplicationServices(builder, rootTransform);
-    // 7. GameQueueActionInstaller::RegisterGameQueueActionService, handed in (not built yet).
+    // 7. GameQueueActionInstaller::RegisterGameQueueActionService, handed in by the screen framework.
     if (upperLayers.RegisterGameQueueActionService) upperLayers.RegisterGameQueueActionService(builder);
     // 8. Loaded now: an absent asset fails the configuration of the project scope.
     builder.RegisterInstance(VuskConfig::Load()).AsSelf();

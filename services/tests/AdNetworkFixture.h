@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/di/ContainerBuilder.h"
+#include "engine/di/IObjectResolver.h"
 #include "engine/di/Lifetime.h"
 #include "engine/di/LifetimeScope.h"
 #include "engine/scene/SceneManager.h"
@@ -63,19 +64,22 @@ protected:
             if (services & Tracker) {
                 builder.Register<ApplovinAdRevenueTracker>(Lifetime::Singleton).AsImplementedInterfacesAndSelf();
             }
+            // Listening before the services start, so that what they do at start is seen too.
+            builder.RegisterBuildCallback([this](engine::di::IObjectResolver& resolver) {
+                bus = resolver.Resolve<foundation::SignalBus>();
+                signals.Listen<AppOpenLoadedSignal, AppOpenLoadFailedSignal, AppOpenFullScreenContentOpenedSignal,
+                               AppOpenFullScreenContentFailedSignal, AppOpenFullScreenContentClosedSignal, BannerAdLoadedSignal,
+                               BannerAdLoadFailedSignal, CollapsibleBannerAdLoadedSignal, InterstitialAdLoadedSignal,
+                               InterstitialAdLoadFailedSignal, InterstitialAdDisplayedSignal,
+                               InterstitialAdDisplayedFailedSignal, InterstitialAdClosedSignal, MRecAdLoadedSignal,
+                               MRecAdLoadFailedSignal, MRecAdClickedSignal, MRecAdDisplayedSignal, MRecAdDismissedSignal,
+                               RewardedAdEligibleSignal, RewardedAdCalledSignal, RewardedAdLoadedSignal,
+                               RewardedAdLoadFailedSignal, RewardedAdDisplayedSignal, RewardedAdCompletedSignal,
+                               RewardedSkippedSignal, RewardedAdClosedSignal, RewardedAdShowFailedSignal, AdRequestSignal>(*bus);
+                tracked = bus->SubscribeScoped<EventTrackedSignal>(foundation::SignalBus::Callback<EventTrackedSignal>(
+                    [this](const EventTrackedSignal& signal) { events.push_back(signal.TrackedEvent); }));
+            });
         });
-        bus = project->Resolve<foundation::SignalBus>();
-        signals.Listen<AppOpenLoadedSignal, AppOpenLoadFailedSignal, AppOpenFullScreenContentOpenedSignal,
-                       AppOpenFullScreenContentFailedSignal, AppOpenFullScreenContentClosedSignal, BannerAdLoadedSignal,
-                       BannerAdLoadFailedSignal, CollapsibleBannerAdLoadedSignal, InterstitialAdLoadedSignal,
-                       InterstitialAdLoadFailedSignal, InterstitialAdDisplayedSignal,
-                       InterstitialAdDisplayedFailedSignal, InterstitialAdClosedSignal, MRecAdLoadedSignal,
-                       MRecAdLoadFailedSignal, MRecAdClickedSignal, MRecAdDisplayedSignal, MRecAdDismissedSignal,
-                       RewardedAdEligibleSignal, RewardedAdCalledSignal, RewardedAdLoadedSignal,
-                       RewardedAdLoadFailedSignal, RewardedAdDisplayedSignal, RewardedAdCompletedSignal,
-                       RewardedSkippedSignal, RewardedAdClosedSignal, RewardedAdShowFailedSignal, AdRequestSignal>(*bus);
-        tracked = bus->SubscribeScoped<EventTrackedSignal>(foundation::SignalBus::Callback<EventTrackedSignal>(
-            [this](const EventTrackedSignal& signal) { events.push_back(signal.TrackedEvent); }));
         project->Resolve<IAnalyticServices>()->Start();
     }
 

@@ -16,9 +16,7 @@ BannerViewHandler::BannerViewHandler(std::shared_ptr<platform::IMobileAdsSdk> sd
     CreateBanner();
 }
 
-BannerViewHandler::~BannerViewHandler() {
-    if (retryLoadCts != nullptr) retryLoadCts->Cancel();
-}
+BannerViewHandler::~BannerViewHandler() { CancelRetry(); }
 
 void BannerViewHandler::CreateBanner() {
     bannerView = sdk->CreateBannerView(adId, adSize, x, y);
@@ -50,12 +48,15 @@ void BannerViewHandler::HideBanner() {
     if (bannerView != nullptr) bannerView->Hide();
 }
 
+void BannerViewHandler::CancelRetry() {
+    if (retryLoadCts == nullptr) return;
+    retryLoadCts->Cancel();
+    retryLoadCts.reset();
+}
+
 void BannerViewHandler::DestroyBanner() {
     if (bannerView == nullptr) return;
-    if (retryLoadCts != nullptr) {
-        retryLoadCts->Cancel();
-        retryLoadCts.reset();
-    }
+    CancelRetry();
     viewSubscriptions.EndAll();
     bannerView->Destroy();
     bannerView.reset();
@@ -64,6 +65,8 @@ void BannerViewHandler::DestroyBanner() {
 void BannerViewHandler::CreateBannerIfNeed() {
     if (engine::Clock::Current().Monotonic() - lastTimeCreateBanner < minTimeRecreateBanner) return;
     DestroyBanner();
+    // A handler waiting to retry has no view for DestroyBanner to end: its retry would make a second one.
+    CancelRetry();
     retryTime = 0;
     CreateBanner();
 }

@@ -48,6 +48,7 @@ public:
 
 private:
     void CreateBanner();
+    void CancelRetry();
     void OnBannerLoadFailed(const platform::LoadAdError& error);
     engine::Task<void> RetryLoad(std::chrono::seconds wait, engine::CancellationToken token);
 

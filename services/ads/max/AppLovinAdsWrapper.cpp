@@ -321,7 +321,7 @@ void AppLovinAdsWrapper::InternalLoadInterstitialAd(const AdPlacement& placement
     std::string id;
     if (!TryGetInterstitialPlacementId(placement.Name(), id)) return;
     if (!isInit) {
-        pendingLoads.emplace_back(false, placement);
+        KeepUntilStarted(false, placement);
         return;
     }
     maxSdk->LoadInterstitial(id);
@@ -331,10 +331,16 @@ void AppLovinAdsWrapper::InternalLoadRewarded(const AdPlacement& placement) {
     std::string id;
     if (!TryGetRewardPlacementId(placement.Name(), id)) return;
     if (!isInit) {
-        pendingLoads.emplace_back(true, placement);
+        KeepUntilStarted(true, placement);
         return;
     }
     maxSdk->LoadRewardedAd(id);
+}
+
+void AppLovinAdsWrapper::KeepUntilStarted(bool rewarded, const AdPlacement& placement) {
+    const std::pair<bool, AdPlacement> load(rewarded, placement);
+    // Every pass of the preloader asks again while the SDK starts.
+    if (std::find(pendingLoads.begin(), pendingLoads.end(), load) == pendingLoads.end()) pendingLoads.push_back(load);
 }
 
 bool AppLovinAdsWrapper::IsRewardedAdReady(const std::string& place) {

@@ -111,6 +111,7 @@ private:
     std::optional<std::string> BannerId(const AdPlacement& placement) const;
     std::string AOAId() const;
     void OnRewardedHidden(const platform::MaxAdInfo& info);
+    void KeepUntilStarted(bool rewarded, const AdPlacement& placement);
     void Log(const std::string& line);
 
     std::shared_ptr<foundation::ILogService> logService;
