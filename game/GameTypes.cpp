@@ -6,8 +6,39 @@
 // fixes their order.
 namespace game {
 
+void RegisterUserLocalData(engine::ModuleBuilder& module);
+void RegisterIGameData(engine::ModuleBuilder& module);
+void RegisterChooseCharacterBlueprint(engine::ModuleBuilder& module);
+void RegisterChooseCharacterRecord(engine::ModuleBuilder& module);
+void RegisterChooseCorrectAnswerBlueprint(engine::ModuleBuilder& module);
+void RegisterChooseCorrectAnswerRecord(engine::ModuleBuilder& module);
+void RegisterPhoneTextingDataBlueprint(engine::ModuleBuilder& module);
+void RegisterTextingDataRecord(engine::ModuleBuilder& module);
+void RegisterSelectOptionRecord(engine::ModuleBuilder& module);
+void RegisterSFXDataBlueprint(engine::ModuleBuilder& module);
+void RegisterSFXRecord(engine::ModuleBuilder& module);
+void RegisterCharacterVocativeBlueprint(engine::ModuleBuilder& module);
+void RegisterCharacterVocativeRecord(engine::ModuleBuilder& module);
+void RegisterCharacterGenderVocativeRecord(engine::ModuleBuilder& module);
+
 void RegisterTypes(engine::TypeRegistry& registry) {
-    [[maybe_unused]] auto module = registry.Module("game");
+    auto module = registry.Module("game");
+    // The player's choices.
+    RegisterUserLocalData(module);
+    // The game's tables.
+    RegisterIGameData(module);
+    RegisterChooseCharacterBlueprint(module);
+    RegisterChooseCharacterRecord(module);
+    RegisterChooseCorrectAnswerBlueprint(module);
+    RegisterChooseCorrectAnswerRecord(module);
+    RegisterPhoneTextingDataBlueprint(module);
+    RegisterTextingDataRecord(module);
+    RegisterSelectOptionRecord(module);
+    RegisterSFXDataBlueprint(module);
+    RegisterSFXRecord(module);
+    RegisterCharacterVocativeBlueprint(module);
+    RegisterCharacterVocativeRecord(module);
+    RegisterCharacterGenderVocativeRecord(module);
 }
 
 } // namespace game
