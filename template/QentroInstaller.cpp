@@ -30,7 +30,6 @@
 #include "template/ads/CollapsibleMrecInstaller.h"
 #include "template/ads/QentroAdsInstaller.h"
 #include "template/analytics/IAnalyticEventFactory.h"
-#include "template/analytics/QentroAnalyticHandler.h"
 #include "template/adsound/QentroHandleSoundWhenOpenAdsServices.h"
 #include "template/animation/QentroAnimationHelper.h"
 #include "template/animation/QentroButtonExperienceHelper.h"
@@ -176,20 +175,6 @@ void RegisterQentroServices(engine::di::ContainerBuilder& builder, engine::Trans
 
 namespace QentroInstaller {
 
-namespace {
-void RegisterAnalyticHandler(engine::di::ContainerBuilder& builder) {
-    engine::TypeKey chosen = engine::TypeKey::Of<QentroAnalyticHandler>();
-    for (const engine::TypeKey type :
-         foundation::ReflectionExtensions::GetDerivedTypes(engine::TypeKey::Of<QentroAnalyticHandler>())) {
-        if (type != chosen) {
-            chosen = type;
-            break;
-        }
-    }
-    builder.Register(chosen, engine::di::Lifetime::Singleton).AsImplementedInterfaces();
-}
-} // namespace
-
 void RegisterQentro(engine::di::ContainerBuilder& builder, engine::Transform* rootTransform,
                     const std::string& toastTemplate) {
     // 1.
@@ -199,9 +184,7 @@ void RegisterQentro(engine::di::ContainerBuilder& builder, engine::Transform* ro
     // 3. The collection-item helper: not built yet.
     // 4. A game's subclass of the break-ads helper replaces it (the first in registry order).
     foundation::ContainerUtils::RegisterFromDerivedType<BreakAdsViewHelper>(builder, engine::di::Lifetime::Singleton);
-    // 5. QentroAdsInstaller: the analytics handler, the one class derived from QentroAnalyticHandler
-    // (the handler itself when none derives from it), then the ad facade.
-    RegisterAnalyticHandler(builder);
+    // 5.
     QentroAdsInstaller::RegisterQentroAdsService(builder);
     // 6.
     QentroThirdPartyInstaller::RegisterQentroThirdPartyServices(builder);

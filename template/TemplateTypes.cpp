@@ -165,6 +165,8 @@ void RegisterQentroGameSessionDataController(engine::ModuleBuilder& module);
 void RegisterQentroSettingDataController(engine::ModuleBuilder& module);
 void RegisterQentroAdsController(engine::ModuleBuilder& module);
 void RegisterQentroCommonController(engine::ModuleBuilder& module);
+void RegisterIBreakAdsLeadIn(engine::ModuleBuilder& module);
+void RegisterBreakAdsLeadIn(engine::ModuleBuilder& module);
 void RegisterBreakAdsPopupView(engine::ModuleBuilder& module);
 void RegisterBreakAdsViewHelper(engine::ModuleBuilder& module);
 void RegisterBreakAdsPopupPresenter(engine::ModuleBuilder& module);
@@ -343,6 +345,8 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterAndroidEngineNotificationService(module);
     RegisterDummyNotificationService(module);
     // Break ads.
+    RegisterIBreakAdsLeadIn(module);
+    RegisterBreakAdsLeadIn(module);
     RegisterBreakAdsPopupView(module);
     RegisterBreakAdsViewHelper(module);
     RegisterBreakAdsPopupPresenter(module);

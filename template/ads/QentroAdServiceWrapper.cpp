@@ -74,7 +74,8 @@ QentroAdServiceWrapper::QentroAdServiceWrapper(
       collapsibleBannerAd(std::move(collapsibleBannerAd_)), consentInformation(std::move(consentInformation_)),
       logService(std::move(logService_)), adServicesConfig(std::move(adServicesConfig_)),
       signalBus(std::move(signalBus_)) {
-    if (!breakAdsLeadIns.empty()) breakAdsLeadIn = breakAdsLeadIns.front();
+    // The last registered: a game's (or a test's) own lead-in replaces the template's.
+    if (!breakAdsLeadIns.empty()) breakAdsLeadIn = breakAdsLeadIns.back();
     std::map<std::pair<engine::TypeKey, AdType>, int> orders;
     for (const auto& record : adServiceOrders) {
         if (record) orders[{record->ServiceType, record->AdType}] = record->Order;

@@ -2,6 +2,7 @@
 
 #include "engine/di/ContainerBuilder.h"
 #include "engine/di/Lifetime.h"
+#include "foundation/extensions/ReflectionExtensions.h"
 #include "foundation/log/ILogService.h"
 #include "foundation/signals/SignalBus.h"
 #include "screens/manager/IScreenManager.h"
@@ -14,6 +15,8 @@
 #include "services/consent/IConsentInformation.h"
 #include "template/ads/IBreakAdsLeadIn.h"
 #include "template/ads/QentroAdServiceWrapper.h"
+#include "template/analytics/QentroAnalyticHandler.h"
+#include "template/breakads/BreakAdsLeadIn.h"
 #include "template/controllers/QentroAdsController.h"
 #include "template/controllers/QentroGameSessionDataController.h"
 #include "template/controllers/QentroLevelDataController.h"
@@ -21,10 +24,27 @@
 
 namespace game_template::QentroAdsInstaller {
 
+namespace {
+// The one class derived from QentroAnalyticHandler; the handler itself when none derives from it.
+void RegisterAnalyticHandler(engine::di::ContainerBuilder& builder) {
+    engine::TypeKey chosen = engine::TypeKey::Of<QentroAnalyticHandler>();
+    for (const engine::TypeKey type :
+         foundation::ReflectionExtensions::GetDerivedTypes(engine::TypeKey::Of<QentroAnalyticHandler>())) {
+        if (type != chosen) {
+            chosen = type;
+            break;
+        }
+    }
+    builder.Register(chosen, engine::di::Lifetime::Singleton).AsImplementedInterfaces();
+}
+} // namespace
+
 void RegisterQentroAdsService(engine::di::ContainerBuilder& builder) {
     using engine::di::Lifetime;
-    // The analytics handler goes here, before the facade.
+    RegisterAnalyticHandler(builder);
     builder.Register<QentroAdServiceWrapper>(Lifetime::Singleton).AsImplementedInterfacesAndSelf();
+    // The interstitial's lead-in opens the break-ads popup through the screen manager.
+    builder.Register<BreakAdsLeadIn>(Lifetime::Singleton).AsImplementedInterfaces();
 }
 
 } // namespace game_template::QentroAdsInstaller

@@ -3,6 +3,7 @@
 #include "engine/types/TypeRegistry.h"
 #include "services/ads/AdSignals.h"
 #include "services/ads/config/ThirdPartiesConfig.h"
+#include "template/ads/IBreakAdsLeadIn.h"
 #include "template/breakads/BreakAdsPopupPresenter.h"
 #include "template/breakads/BreakAdsViewHelper.h"
 #include "template/controllers/QentroInventoryDataController.h"
@@ -34,6 +35,19 @@ protected:
     }
     void CloseFully() { runtime.RunFor(1.0f); }
 };
+
+TEST_F(BreakAdsPopupTests, TheFacadesLeadInOpensThisPopup) {
+    Start();
+    auto leadIns = project->ResolveAll<IBreakAdsLeadIn>();
+    ASSERT_EQ(leadIns.size(), 1u);
+    auto open = leadIns.front()->OpenBreakAds();
+    ASSERT_TRUE(runtime.RunUntil([&] { return open.IsCompleted(); }));
+    EXPECT_TRUE(open.GetResult());
+    runtime.StepFrames(2);
+    auto popup = manager->CurrentActiveScreen().Value();
+    ASSERT_NE(std::dynamic_pointer_cast<BreakAdsPopupPresenter>(popup), nullptr);
+    EXPECT_EQ(popup->GetScreenStatus(), screens::ScreenStatus::Opened);
+}
 
 TEST_F(BreakAdsPopupTests, TheInterstitialClosesThePopupAndTheRewardIsPaidOnce) {
     Start();
