@@ -35,6 +35,7 @@
 #include "template/animation/QentroButtonExperienceHelper.h"
 #include "template/animation/QentroFlyingAnimationController.h"
 #include "template/breakads/BreakAdsViewHelper.h"
+#include "template/cheat/OrvaneCheatInstaller.h"
 #include "template/config/GameFeaturesSetting.h"
 #include "template/config/QentroFeatureConfig.h"
 #include "template/connectivity/InternetService.h"
@@ -181,7 +182,7 @@ void RegisterQentro(engine::di::ContainerBuilder& builder, engine::Transform* ro
     if (auto* runtime = engine::Runtime::Current()) runtime->SetTargetFrameRate(60);
     // 2.
     builder.Register<QentroAnimationHelper>(engine::di::Lifetime::Singleton).AsSelf();
-    // 3. The collection-item helper: not built yet.
+    // 3. The collection-item helper: the template screens' (not built yet).
     // 4. A game's subclass of the break-ads helper replaces it (the first in registry order).
     foundation::ContainerUtils::RegisterFromDerivedType<BreakAdsViewHelper>(builder, engine::di::Lifetime::Singleton);
     // 5.
@@ -192,7 +193,7 @@ void RegisterQentro(engine::di::ContainerBuilder& builder, engine::Transform* ro
     QentroLocalDataInstaller::RegisterQentroLocalData(builder);
     // 8.
     QentroServicesInstaller::RegisterQentroServices(builder, rootTransform, toastTemplate);
-    // 9. The daily-reward view helpers: not built yet.
+    // 9. The daily-reward view helpers: the template screens' (not built yet).
     // 10.
     NotificationServiceInstaller::RegisterNotificationService(builder);
     // 11.
@@ -203,7 +204,8 @@ void RegisterQentro(engine::di::ContainerBuilder& builder, engine::Transform* ro
     DeepLinkServiceInstaller::RegisterDeepLinkService(builder);
     // 14.
     QentroSignalInstaller::DeclareQentroSignals(builder);
-    // 15. The cheat view hook: not built yet.
+    // 15.
+    OrvaneCheatInstaller::RegisterCheatView(builder);
     // 16.
     foundation::ContainerExtensions::AsInterfacesAndSelf(
         builder.Register<LockInputService>(engine::di::Lifetime::Singleton));
