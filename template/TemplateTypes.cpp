@@ -150,6 +150,7 @@ void RegisterQentroFlyingAnimationView(engine::ModuleBuilder& module);
 void RegisterQentroFlyingAnimationController(engine::ModuleBuilder& module);
 void RegisterQentroButtonExperienceHelper(engine::ModuleBuilder& module);
 void RegisterQentroAnimationHelper(engine::ModuleBuilder& module);
+void RegisterGraphicEffectTween(engine::ModuleBuilder& module);
 
 void RegisterTypes(engine::TypeRegistry& registry) {
     auto module = registry.Module("template");
@@ -306,6 +307,7 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterQentroFlyingAnimationController(module);
     RegisterQentroButtonExperienceHelper(module);
     RegisterQentroAnimationHelper(module);
+    RegisterGraphicEffectTween(module);
 }
 
 } // namespace game_template
