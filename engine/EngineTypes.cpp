@@ -56,6 +56,8 @@ void RegisterScrollRect(ModuleBuilder& module);
 void RegisterInputField(ModuleBuilder& module);
 void RegisterVirtualizedScrollView(ModuleBuilder& module);
 void RegisterVirtualizedGridView(ModuleBuilder& module);
+void RegisterGraphicEffect(ModuleBuilder& module);
+void RegisterHsvModifier(ModuleBuilder& module);
 } // namespace ui
 
 void RegisterTypes(TypeRegistry& registry) {
@@ -108,6 +110,8 @@ void RegisterTypes(TypeRegistry& registry) {
     ui::RegisterInputField(module);
     ui::RegisterVirtualizedScrollView(module);
     ui::RegisterVirtualizedGridView(module);
+    ui::RegisterGraphicEffect(module);
+    ui::RegisterHsvModifier(module);
 }
 
 } // namespace engine

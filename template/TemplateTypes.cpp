@@ -177,6 +177,7 @@ void RegisterQentroFlyingAnimationView(engine::ModuleBuilder& module);
 void RegisterQentroFlyingAnimationController(engine::ModuleBuilder& module);
 void RegisterQentroButtonExperienceHelper(engine::ModuleBuilder& module);
 void RegisterQentroAnimationHelper(engine::ModuleBuilder& module);
+void RegisterGraphicEffectTween(engine::ModuleBuilder& module);
 
 void RegisterTypes(engine::TypeRegistry& registry) {
     auto module = registry.Module("template");
@@ -363,6 +364,7 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterHighlightElement(module);
     RegisterHighlightHand(module);
     RegisterHighlightController(module);
+    RegisterGraphicEffectTween(module);
 }
 
 } // namespace game_template

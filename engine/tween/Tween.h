@@ -6,6 +6,8 @@
 #include "engine/tasks/TaskCompletionSource.h"
 #include "engine/tween/Ease.h"
 
+#include <boost/describe/enum.hpp>
+
 #include <memory>
 #include <optional>
 
@@ -21,6 +23,7 @@ class TweenManager;
 // What a loop after the first does: start over, play backwards (every second loop runs from the
 // end to the start), or start over from where the last loop ended.
 enum class LoopType { Restart, Yoyo, Incremental };
+BOOST_DESCRIBE_ENUM(LoopType, Restart, Yoyo, Incremental)
 // Scaled time freezes at time scale 0; unscaled time ignores the time scale.
 enum class TweenTime { Scaled, Unscaled };
 // How a tween ended, as its Await() reports it.

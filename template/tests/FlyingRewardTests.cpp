@@ -1,3 +1,5 @@
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/AudioVoice.h"
 #include "engine/core/Random.h"
 #include "engine/math/Vector2.h"
 #include "engine/runtime/Time.h"
@@ -62,6 +64,15 @@ protected:
     }
     static float Distance(const engine::Vector3& a, const engine::Vector3& b) { return (a - b).Magnitude(); }
 
+    int SoundsStarted(const std::string& clip) const {
+        int started = 0;
+        for (const auto& entry : audio.Log()) {
+            if (entry.clip == clip && entry.kind == engine::AudioEventKind::Started) ++started;
+        }
+        return started;
+    }
+
+    engine::AudioSystem audio{runtime.GetRuntime()};
     std::shared_ptr<QentroFlyingAnimationController> flying;
     engine::RectTransform* start = nullptr;
 };
@@ -79,7 +90,7 @@ TEST_F(FlyingRewardTests, CoinsFlyToTheirCounterWhichHearsTheFinishAfterTheFirst
             heard.push_back("finish " + std::to_string(s.Amount) + " " + std::to_string(s.FinalValue));
         }));
     int landed = 0;
-    auto change = inventory->AddCurrency(50, "Coin", start, {}, {}, 6, 10, 1.0f, 0.3f, [&] { ++landed; });
+    auto change = inventory->AddCurrency(50, "Coin", start, "victory", "click_button", 6, 10, 1.0f, 0.3f, [&] { ++landed; });
 
     EXPECT_EQ(inventory->GetCurrencyValue(), before + 50) << "the balance changes at once";
     EXPECT_EQ(heard, std::vector<std::string>{"update " + std::to_string(before + 50)});
@@ -102,6 +113,8 @@ TEST_F(FlyingRewardTests, CoinsFlyToTheirCounterWhichHearsTheFinishAfterTheFirst
     runtime.RunFor(1.0f);
     EXPECT_EQ(landed, static_cast<int>(count));
     EXPECT_TRUE(Icons().empty()) << "every icon is back in its pool";
+    EXPECT_EQ(SoundsStarted("victory"), 1) << "the claim sound, once";
+    EXPECT_EQ(SoundsStarted("click_button"), static_cast<int>(count)) << "one landing sound per icon";
     EXPECT_EQ(heard.size(), 2u);
     for (engine::SceneObject* icon : icons) {
         EXPECT_LT(Distance(icon->GetTransform()->Position(), counter->TargetFlyingAnimation()->Position()), 0.01f);
