@@ -49,12 +49,13 @@ std::vector<HighlightElement*> ElementsUnder(const engine::Component* root) {
     return root != nullptr ? root->GetComponentsInChildren<HighlightElement>() : std::vector<HighlightElement*>{};
 }
 
-// Left and bottom edges inside, right and top edges outside.
+// Every edge counts as inside: a list row fills its viewport's width, so with the right edge left
+// out no row would ever be inside and the list would always run to its end.
 bool FullyInside(const engine::RectTransform& object, const engine::RectTransform& mask) {
     const auto area = mask.GetWorldCorners();
     const auto corners = object.GetWorldCorners();
     const auto contains = [&](const engine::Vector3& p) {
-        return p.x >= area[0].x && p.x < area[2].x && p.y >= area[0].y && p.y < area[2].y;
+        return p.x >= area[0].x && p.x <= area[2].x && p.y >= area[0].y && p.y <= area[2].y;
     };
     return contains(corners[0]) && contains(corners[2]);
 }
