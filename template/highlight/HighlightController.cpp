@@ -26,7 +26,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <exception>
 #include <utility>
 
@@ -109,10 +108,12 @@ void HighlightController::OnFinishLoadingNewScene() {
 engine::Task<void> HighlightController::SetHighlight(std::string highlightPath, bool clickable,
                                                      std::function<void()> onButtonDown) {
     const engine::CancellationToken life = GetCancellationTokenOnDestroy();
+    const int request = ++highlightRequest_;
     ClearHighlightedObjects();
-    auto find = FindHighlightObjects(Split(highlightPath), life);
+    auto find = FindHighlightObjects(Split(highlightPath), life, request);
     co_await find;
-    if (life.IsCancellationRequested()) co_return;
+    // Destroyed, turned off or superseded while looking: this highlight is over.
+    if (life.IsCancellationRequested() || request != highlightRequest_) co_return;
     if (highlightObjects.empty()) {
         TurnOffHighlight();
         co_return;
@@ -147,7 +148,7 @@ engine::Task<void> HighlightController::SetHighlight(std::string highlightPath, 
 }
 
 engine::Task<void> HighlightController::FindHighlightObjects(std::vector<std::string> segments,
-                                                             engine::CancellationToken life) {
+                                                             engine::CancellationToken life, int request) {
     for (int attempt = 1;; ++attempt) {
         std::vector<std::string> names = segments;
         const std::vector<HighlightElement*> candidates = Candidates(names);
@@ -163,7 +164,7 @@ engine::Task<void> HighlightController::FindHighlightObjects(std::vector<std::st
             co_return;
         }
         co_await engine::Yield(engine::LoopTiming::EndOfFrame);
-        if (life.IsCancellationRequested()) co_return;
+        if (life.IsCancellationRequested() || request != highlightRequest_) co_return;
     }
 }
 
@@ -247,6 +248,7 @@ void HighlightController::EndClicks() {
 }
 
 void HighlightController::TurnOffHighlight() {
+    ++highlightRequest_;
     GetSceneObject()->SetActive(false);
     EndClicks();
     ClearHighlightedObjects();
