@@ -26,7 +26,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <exception>
 #include <utility>
 
@@ -49,12 +48,13 @@ std::vector<HighlightElement*> ElementsUnder(const engine::Component* root) {
     return root != nullptr ? root->GetComponentsInChildren<HighlightElement>() : std::vector<HighlightElement*>{};
 }
 
-// Left and bottom edges inside, right and top edges outside.
+// Every edge counts as inside: a list row fills its viewport's width, so with the right edge left
+// out no row would ever be inside and the list would always run to its end.
 bool FullyInside(const engine::RectTransform& object, const engine::RectTransform& mask) {
     const auto area = mask.GetWorldCorners();
     const auto corners = object.GetWorldCorners();
     const auto contains = [&](const engine::Vector3& p) {
-        return p.x >= area[0].x && p.x < area[2].x && p.y >= area[0].y && p.y < area[2].y;
+        return p.x >= area[0].x && p.x <= area[2].x && p.y >= area[0].y && p.y <= area[2].y;
     };
     return contains(corners[0]) && contains(corners[2]);
 }
@@ -108,10 +108,12 @@ void HighlightController::OnFinishLoadingNewScene() {
 engine::Task<void> HighlightController::SetHighlight(std::string highlightPath, bool clickable,
                                                      std::function<void()> onButtonDown) {
     const engine::CancellationToken life = GetCancellationTokenOnDestroy();
+    const int request = ++highlightRequest_;
     ClearHighlightedObjects();
-    auto find = FindHighlightObjects(Split(highlightPath), life);
+    auto find = FindHighlightObjects(Split(highlightPath), life, request);
     co_await find;
-    if (life.IsCancellationRequested()) co_return;
+    // Destroyed, turned off or superseded while looking: this highlight is over.
+    if (life.IsCancellationRequested() || request != highlightRequest_) co_return;
     if (highlightObjects.empty()) {
         TurnOffHighlight();
         co_return;
@@ -146,7 +148,7 @@ engine::Task<void> HighlightController::SetHighlight(std::string highlightPath, 
 }
 
 engine::Task<void> HighlightController::FindHighlightObjects(std::vector<std::string> segments,
-                                                             engine::CancellationToken life) {
+                                                             engine::CancellationToken life, int request) {
     for (int attempt = 1;; ++attempt) {
         std::vector<std::string> names = segments;
         const std::vector<HighlightElement*> candidates = Candidates(names);
@@ -162,7 +164,7 @@ engine::Task<void> HighlightController::FindHighlightObjects(std::vector<std::st
             co_return;
         }
         co_await engine::Yield(engine::LoopTiming::EndOfFrame);
-        if (life.IsCancellationRequested()) co_return;
+        if (life.IsCancellationRequested() || request != highlightRequest_) co_return;
     }
 }
 
@@ -246,6 +248,7 @@ void HighlightController::EndClicks() {
 }
 
 void HighlightController::TurnOffHighlight() {
+    ++highlightRequest_;
     GetSceneObject()->SetActive(false);
     EndClicks();
     ClearHighlightedObjects();

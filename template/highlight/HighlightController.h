@@ -48,7 +48,8 @@ public:
 
     // Forgets the previous highlight's objects (its hands stay), finds the new ones and lifts them;
     // a click on one of their buttons, or on the overlay's own button when clickable, turns the
-    // highlight off and then runs onButtonDown. Found nothing: the highlight is turned off.
+    // highlight off and then runs onButtonDown. Found nothing: the highlight is turned off. A later
+    // SetHighlight or TurnOffHighlight ends a lookup still in progress.
     engine::Task<void> SetHighlight(std::string highlightPath, bool clickable, std::function<void()> onButtonDown = {});
     // Hides the overlay, ends the clicks, puts the objects back, stops the hand sequences and
     // returns every hand.
@@ -87,7 +88,8 @@ private:
 
     void OnStartLoadingNewScene();
     void OnFinishLoadingNewScene();
-    engine::Task<void> FindHighlightObjects(std::vector<std::string> segments, engine::CancellationToken life);
+    engine::Task<void> FindHighlightObjects(std::vector<std::string> segments, engine::CancellationToken life,
+                                            int request);
     std::vector<HighlightElement*> Candidates(std::vector<std::string>& segments) const;
     std::vector<HighlightElement*> PresenterCandidates(const std::string& name) const;
     void ClearHighlightedObjects();
@@ -117,6 +119,9 @@ private:
     std::optional<engine::content::Prototype> handTemplate_;
     std::unique_ptr<engine::CancellationTokenSource> handSequence_;
     engine::Subscriptions sceneSignals_;
+    // Counts SetHighlight and TurnOffHighlight calls: a lookup still looking when a later one comes
+    // stops without touching anything.
+    int highlightRequest_ = 0;
 
     BOOST_DESCRIBE_CLASS(HighlightController, (engine::Component), (), (), (btnCompleteStep, highlightHand))
 };

@@ -11,6 +11,8 @@
 namespace game_template {
 
 void HighlightElement::Setup() {
+    // Lifted already (a path naming it twice): one canvas, which Despawn removes.
+    if (isActive) return;
     if (!engine::ui::SortingLayer::Exists(CanvasSortingLayerName)) {
         throw engine::InvalidOperationException(
             "You need to create new sorting layer with name: UI in Edit -> Project Settings -> Tags and Layers");

@@ -128,6 +128,37 @@ TEST_F(HighlightControllerTests, TheLookupRetriesEveryFrameAndGivesUpAfterAHundr
     EXPECT_FALSE(Lifted(*coin));
 }
 
+TEST_F(HighlightControllerTests, ALookupStillLookingEndsAtTurnOffOrAtTheNextHighlight) {
+    coin->GetSceneObject()->SetActive(false);
+    auto turnedOff = overlay->SetHighlight("RootUICanvas|CoinBar", false);
+    runtime.StepFrames(3);
+    overlay->TurnOffHighlight();
+    coin->GetSceneObject()->SetActive(true);
+    runtime.StepFrames(3);
+    EXPECT_TRUE(turnedOff.IsCompleted());
+    EXPECT_FALSE(OverlayShown());
+    EXPECT_FALSE(Lifted(*coin));
+
+    coin->GetSceneObject()->SetActive(false);
+    auto superseded = overlay->SetHighlight("RootUICanvas|CoinBar", false);
+    runtime.StepFrames(3);
+    Highlight("RootUICanvas|PlayButton", false);
+    coin->GetSceneObject()->SetActive(true);
+    runtime.StepFrames(3);
+    EXPECT_TRUE(superseded.IsCompleted());
+    EXPECT_TRUE(OverlayShown());
+    EXPECT_EQ(overlay->GetHighlightedObject(), play->GetSceneObject());
+    EXPECT_FALSE(Lifted(*coin));
+}
+
+TEST_F(HighlightControllerTests, AnObjectNamedTwiceIsLiftedOnceAndPutBack) {
+    Highlight("RootUICanvas|CoinBar|CoinBar", false);
+    EXPECT_EQ(coin->GetComponents<engine::ui::Canvas>().size(), 1u);
+    overlay->TurnOffHighlight();
+    runtime.Step();
+    EXPECT_EQ(coin->GetComponent<engine::ui::Canvas>(), nullptr);
+}
+
 TEST_F(HighlightControllerTests, WithoutAUiSortingLayerTheLiftFailsWithItsAdvice) {
     engine::ui::SortingLayer::SetLayers({"Default"});
     auto task = overlay->SetHighlight("RootUICanvas|CoinBar", false);
