@@ -8,8 +8,9 @@ cd "$(dirname "$0")/.."
 
 version=3.57.0
 size=128
-icons=(ad-2 arrow-left check coin device-mobile-vibration dice-5 gift heart home lock message-circle music
-       player-play refresh settings shopping-cart star trophy volume x)
+icons=(ad-2 armchair arrow-left beach box building-skyscraper check coin confetti crown device-mobile-vibration
+       dice-5 gift heart home lock message-circle music package planet player-play refresh settings shirt
+       shirt-sport shopping-cart star trophy volume x)
 out=content/Sprites/Icons
 
 for tool in npm rsvg-convert tar; do

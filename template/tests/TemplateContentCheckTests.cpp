@@ -85,7 +85,10 @@ TEST_F(TemplateContentCheckTests, WhatTheRowsNameExists) {
         EXPECT_TRUE(shop.ContainsKey(id)) << id << " has no shop row";
         if (item.IsDefaultItem) ++defaults[item.Category];
     }
-    for (const auto& [id, category] : categories) EXPECT_EQ(defaults[id], 1) << id << " needs one default item";
+    for (const auto& [id, category] : categories) {
+        EXPECT_EQ(defaults[id], 1) << id << " needs one default item";
+        EXPECT_TRUE(engine::content::Documents::AssetExists(category.Icon)) << id << ": " << category.Icon;
+    }
     for (const auto& [id, row] : shop) {
         EXPECT_TRUE(items.ContainsKey(id)) << id;
         EXPECT_TRUE(currencies.ContainsKey(row.CurrencyID)) << id << ": " << row.CurrencyID;
@@ -93,12 +96,22 @@ TEST_F(TemplateContentCheckTests, WhatTheRowsNameExists) {
     for (const auto& [id, currency] : currencies) {
         EXPECT_GT(currency.Max, 0) << id;
         EXPECT_TRUE(engine::content::Documents::AssetExists(currency.FlyingObject)) << id << ": " << currency.FlyingObject;
+        EXPECT_TRUE(engine::content::Documents::AssetExists(currency.IconAddressable)) << id << ": " << currency.IconAddressable;
+    }
+    for (const auto& [id, item] : items) {
+        EXPECT_TRUE(engine::content::Documents::AssetExists(item.ImageAddress)) << id << ": " << item.ImageAddress;
     }
     int day = 0;
     for (const auto& [number, record] : Table<QentroDailyRewardBlueprint>()) {
         EXPECT_EQ(number, ++day) << "days are numbered from 1 without gaps";
         EXPECT_GT(record.Reward.Count(), 0u) << number;
+        if (!record.PackImage.empty()) {
+            EXPECT_TRUE(engine::content::Documents::AssetExists(record.PackImage)) << "day " << number << ": " << record.PackImage;
+        }
         for (const auto& [id, reward] : record.Reward) {
+            if (!reward.RewardImage.empty()) {
+                EXPECT_TRUE(engine::content::Documents::AssetExists(reward.RewardImage)) << "day " << number << ": " << reward.RewardImage;
+            }
             EXPECT_TRUE(currencies.ContainsKey(id) || items.ContainsKey(id)) << "day " << number << ": " << id;
             EXPECT_GT(reward.RewardValue, 0) << "day " << number << ": " << id;
         }
