@@ -53,7 +53,7 @@ TEST_F(TemplateTablesTests, TheCoinHasACapAndAFlyingIcon) {
     const auto& coin = Table<QentroCurrencyBlueprint>().GetDataById("Coin");
     EXPECT_EQ(coin.Max, 999999999);
     EXPECT_EQ(coin.FlyingObject, "Templates/FlyingCoin");
-    EXPECT_EQ(coin.IconAddressable, "Sprites/Coin");
+    EXPECT_EQ(coin.IconAddressable, "Sprites/Icons/coin");
 }
 
 TEST_F(TemplateTablesTests, ShopUnlockTypesCombineTheNamedFlags) {
@@ -87,7 +87,7 @@ TEST_F(TemplateTablesTests, ItemsKeepTheirCategoryAndOneDefaultPerCategory) {
     const auto& casual = items.GetDataById("outfit_casual");
     EXPECT_EQ(casual.Category, "Outfit");
     EXPECT_TRUE(casual.IsDefaultItem);
-    EXPECT_EQ(casual.ImageAddress, "Sprites/Items/outfit_casual");
+    EXPECT_EQ(casual.ImageAddress, "Sprites/Icons/shirt");
     EXPECT_FALSE(items.GetDataById("outfit_party").IsDefaultItem);
 }
 
@@ -95,7 +95,7 @@ TEST_F(TemplateTablesTests, DailyRewardsNestTheRowsBelowADayIntoItsRewards) {
     const auto& days = Table<QentroDailyRewardBlueprint>();
     EXPECT_EQ(KeysOf(days), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
     const auto& day3 = days.GetDataById(3);
-    EXPECT_EQ(day3.PackImage, "Sprites/DailyReward/pack_medium");
+    EXPECT_EQ(day3.PackImage, "Sprites/Icons/package");
     ASSERT_EQ(KeysOf(day3.Reward), (std::vector<std::string>{"Coin", "outfit_sport"}));
     const auto& coin = day3.Reward.At("Coin");
     EXPECT_EQ(coin.RewardValue, 150);
