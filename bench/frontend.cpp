@@ -3,20 +3,26 @@
 // BM_FrontendFrame is the draw list plus the drawing on the renderer a window uses (GL on the
 // machine's software rasteriser when it has no GPU), waited for until done; BM_FrontendDraw the
 // drawing of a list built once; BM_FrontendFrameSdlSoftware the frame with SDL's own software
-// renderer (what headless screenshots use). draw_calls is geometry submissions per frame (runs of items on
-// one texture share one); texts_rasterised per frame stays 0 once every string has its texture.
+// renderer (what headless screenshots use); BM_FrontendFrameWithWorld the first with 200 world sprites
+// (two sprites, four sorting orders) under the canvas, seen by an orthographic camera. draw_calls is
+// geometry submissions per frame (runs of items on one texture share one); texts_rasterised per frame
+// stays 0 once every string has its texture.
 #include "engine/assets/AssetStore.h"
 #include "engine/runtime/Clock.h"
+#include "engine/scene/Camera.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Screen.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "frontend/app/GameWindow.h"
+#include "frontend/render/FrameItems.h"
 #include "testkit/GlobalsGuard.h"
 
 #include <benchmark/benchmark.h>
@@ -30,6 +36,7 @@ using namespace engine;
 
 constexpr int kImages = 500;
 constexpr int kTexts = 100;
+constexpr int kWorldSprites = 200;
 constexpr const char* kSprites[] = {"Sprites/Icons/coin", "Sprites/Icons/heart", "Sprites/Icons/star",
                                     "Sprites/Icons/gift", "Sprites/Icons/lock"};
 
@@ -62,7 +69,24 @@ void BuildScene() {
     }
 }
 
-template <bool kBuildEachFrame, frontend::OffscreenTarget::Backend kBackend>
+// A 2D level's worth of sprites: a camera 9.6 units high over a grid of them.
+void BuildWorld() {
+    ui::Sprite::Install(*AssetStore::Default());
+    SceneObject* eye = SceneObject::Create("Camera");
+    eye->GetTransform()->SetPosition({0, 0, -10});
+    auto* camera = eye->AddComponent<Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(4.8f);
+    for (int i = 0; i < kWorldSprites; ++i) {
+        SceneObject* item = SceneObject::Create("Tile");
+        item->GetTransform()->SetPosition({-2.5f + 0.5f * static_cast<float>(i % 10), -4.5f + 0.45f * static_cast<float>(i / 10), 0});
+        auto* renderer = item->AddComponent<ui::SpriteRenderer>();
+        renderer->SetSpriteKey(kSprites[i % 2]);
+        renderer->SetSortingOrder(i % 4);
+    }
+}
+
+template <bool kBuildEachFrame, frontend::OffscreenTarget::Backend kBackend, bool kWorld = false>
 void Frame(benchmark::State& state) {
     testkit::GlobalsGuard globals;
     Screen::SetResolution(1080, 1920);
@@ -71,13 +95,15 @@ void Frame(benchmark::State& state) {
     {
         SceneManager scenes(runtime);
         BuildScene();
+        if constexpr (kWorld) BuildWorld();
         runtime.Step();
         frontend::OffscreenTarget target(1080, 1920, AssetStore::Default()->Root(), kBackend);
-        std::vector<ui::DrawItem> items = ui::DrawList::Build();
+        const auto build = [] { return kWorld ? frontend::FrameItems(1920) : ui::DrawList::Build(); };
+        std::vector<ui::DrawItem> items = build();
         target.GetRenderer().Draw(items);
         const long long rasterisedBefore = target.GetRenderer().Texts().Rasterised();
         for (auto _ : state) {
-            if constexpr (kBuildEachFrame) items = ui::DrawList::Build();
+            if constexpr (kBuildEachFrame) items = build();
             target.GetRenderer().Draw(items);
             target.Finish();
         }
@@ -94,8 +120,10 @@ using Backend = frontend::OffscreenTarget::Backend;
 void BM_FrontendFrame(benchmark::State& state) { Frame<true, Backend::Gpu>(state); }
 void BM_FrontendDraw(benchmark::State& state) { Frame<false, Backend::Gpu>(state); }
 void BM_FrontendFrameSdlSoftware(benchmark::State& state) { Frame<true, Backend::Software>(state); }
+void BM_FrontendFrameWithWorld(benchmark::State& state) { Frame<true, Backend::Gpu, true>(state); }
 BENCHMARK(BM_FrontendFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrontendDraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrontendFrameSdlSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrontendFrameWithWorld)->Unit(benchmark::kMillisecond);
 
 } // namespace

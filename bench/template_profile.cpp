@@ -4,6 +4,7 @@
 #include "foundation/userdata/BaseHandleUserDataServices.h"
 #include "foundation/userdata/IHandleUserDataServices.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "template/animation/QentroFlyingAnimationController.h"
 #include "template/data/QentroAdsData.h"
 #include "template/data/QentroDailyRewardData.h"
 #include "template/data/QentroFTUEData.h"
@@ -45,6 +46,8 @@ public:
         project = BuildProject([](engine::di::ContainerBuilder& builder) {
             QentroSignalInstaller::DeclareQentroSignals(builder);
             QentroLocalDataInstaller::RegisterQentroLocalData(builder);
+            // The inventory flies its rewards through it.
+            builder.Register<QentroFlyingAnimationController>(engine::di::Lifetime::Singleton).AsSelf();
         });
     }
     void Load() {

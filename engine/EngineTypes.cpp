@@ -13,6 +13,9 @@ void RegisterTransform(ModuleBuilder& module);
 void RegisterRectTransform(ModuleBuilder& module);
 void RegisterCamera(ModuleBuilder& module);
 void RegisterTextMesh(ModuleBuilder& module);
+void RegisterBoxCollider(ModuleBuilder& module);
+void RegisterBoxCollider2D(ModuleBuilder& module);
+void RegisterEdgeCollider2D(ModuleBuilder& module);
 void RegisterAudioSource(ModuleBuilder& module);
 void RegisterAudioListener(ModuleBuilder& module);
 namespace anim {
@@ -31,6 +34,7 @@ void RegisterCanvasGroup(ModuleBuilder& module);
 void RegisterGraphic(ModuleBuilder& module);
 void RegisterMaskableGraphic(ModuleBuilder& module);
 void RegisterImage(ModuleBuilder& module);
+void RegisterSpriteRenderer(ModuleBuilder& module);
 void RegisterText(ModuleBuilder& module);
 void RegisterMask(ModuleBuilder& module);
 void RegisterRectMask2D(ModuleBuilder& module);
@@ -62,6 +66,9 @@ void RegisterTypes(TypeRegistry& registry) {
     RegisterTransform(module);
     RegisterRectTransform(module);
     RegisterCamera(module);
+    RegisterBoxCollider(module);
+    RegisterBoxCollider2D(module);
+    RegisterEdgeCollider2D(module);
     // Timelines, animation and effects.
     RegisterTextMesh(module);
     anim::RegisterPlayableDirector(module);
@@ -79,6 +86,7 @@ void RegisterTypes(TypeRegistry& registry) {
     ui::RegisterGraphic(module);
     ui::RegisterMaskableGraphic(module);
     ui::RegisterImage(module);
+    ui::RegisterSpriteRenderer(module);
     ui::RegisterText(module);
     ui::RegisterMask(module);
     ui::RegisterRectMask2D(module);

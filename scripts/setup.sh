@@ -16,6 +16,7 @@ packages=(
   clang libclang-rt-14-dev
   locales
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core xvfb librsvg2-bin
+  python3
 )
 
 # Locales the tests switch to, to show that nothing reads the C or C++ locale.

@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "foundation/di/ContainerExtensions.h"
+#include "foundation/di/ContainerUtils.h"
 #include "foundation/extensions/ReflectionExtensions.h"
 #include "foundation/log/ILogService.h"
 #include "foundation/signals/SignalBus.h"
@@ -26,15 +27,27 @@
 #include "services/analytics/trackers/FirebaseAnalyticTracker.h"
 #include "services/remoteconfig/RemoteConfigInstaller.h"
 #include "services/remoteconfig/RemoteConfigSetting.h"
+#include "template/ads/CollapsibleMrecInstaller.h"
+#include "template/ads/QentroAdsInstaller.h"
 #include "template/analytics/IAnalyticEventFactory.h"
+#include "template/adsound/QentroHandleSoundWhenOpenAdsServices.h"
+#include "template/animation/QentroAnimationHelper.h"
+#include "template/animation/QentroButtonExperienceHelper.h"
+#include "template/animation/QentroFlyingAnimationController.h"
+#include "template/breakads/BreakAdsViewHelper.h"
 #include "template/config/GameFeaturesSetting.h"
 #include "template/config/QentroFeatureConfig.h"
 #include "template/connectivity/InternetService.h"
 #include "template/deeplinks/DeepLinkServiceInstaller.h"
+#include "template/notifications/NotificationServiceInstaller.h"
 #include "template/permissions/PermissionServiceInstaller.h"
+#include "template/screenshow/IQentroScreenShow.h"
+#include "template/screenshow/QentroScreenShowServices.h"
 #include "template/signals/QentroSignalInstaller.h"
+#include "template/smallservices/LockInputService.h"
 #include "template/smallservices/QentroSoundServices.h"
 #include "template/smallservices/QentroVFXSpawnService.h"
+#include "template/smallservices/QentroVibrationService.h"
 #include "template/smallservices/StoreRating.h"
 #include "template/toast/ToastController.h"
 #include "template/userdata/QentroLocalDataInstaller.h"
@@ -53,8 +66,9 @@ void RegisterQentroThirdPartyServices(engine::di::ContainerBuilder& builder) {
     // 3.
     services::RemoteConfigInstaller::RegisterRemoteConfig(builder);
     // 4. The settings assets. Loading the remote-config asset seeds its ad keys.
-    foundation::ContainerExtensions::RegisterResource<services::ThirdPartiesConfig>(
-        builder, services::ThirdPartiesConfig::ResourcePath, Lifetime::Singleton)
+    // Through its own load, which rebuilds its dictionaries (MREC ids, capping times) after reading.
+    builder.Register<services::ThirdPartiesConfig>([] { return services::ThirdPartiesConfig::Load(); },
+                                                    Lifetime::Singleton)
         .AsSelf();
     builder.Register<services::RemoteConfigSetting>([] { return services::RemoteConfigSetting::Load(); },
                                                      Lifetime::Singleton)
@@ -134,15 +148,27 @@ void RegisterQentroServices(engine::di::ContainerBuilder& builder, engine::Trans
     builder.Register<QentroSoundServices>(Lifetime::Singleton).AsSelf();
     // 3.
     builder.Register<InternetService>(Lifetime::Singleton).AsImplementedInterfaces();
-    // 4.-6. The screen-show services and the flying rewards: not built yet.
+    // 4.
+    builder.Register<QentroScreenShowServices>(Lifetime::Singleton).AsImplementedInterfaces();
+    // 5. Every concrete screen-show hook, in registry order.
+    for (const engine::TypeKey hook :
+         foundation::ReflectionExtensions::GetDerivedTypes(engine::TypeKey::Of<IQentroScreenShow>())) {
+        builder.Register(hook, Lifetime::Singleton).AsImplementedInterfaces();
+    }
+    // 6.
+    builder.Register<QentroFlyingAnimationController>(Lifetime::Singleton).AsSelf();
     // 7.
     builder.Register<GameAssetUtil>(Lifetime::Singleton).AsSelf();
-    // 8.-9. Vibration and the sound around ads: not built yet.
+    // 8.
+    builder.Register<QentroVibrationService>(Lifetime::Singleton).AsImplementedInterfaces();
+    // 9. As itself only: nothing resolves it, so it is never made and never subscribes.
+    builder.Register<QentroHandleSoundWhenOpenAdsServices>(Lifetime::Singleton).AsSelf();
     // 10.
     builder.Register<QentroVFXSpawnService>(Lifetime::Singleton).AsSelf();
     // 11.
     RegisterToast(builder, rootTransform, toastTemplate);
-    // 12. The button experience: not built yet.
+    // 12.
+    builder.Register<QentroButtonExperienceHelper>(Lifetime::Singleton).AsImplementedInterfaces();
 }
 
 } // namespace QentroServicesInstaller
@@ -153,15 +179,22 @@ void RegisterQentro(engine::di::ContainerBuilder& builder, engine::Transform* ro
                     const std::string& toastTemplate) {
     // 1.
     if (auto* runtime = engine::Runtime::Current()) runtime->SetTargetFrameRate(60);
-    // 2.-4. The animation and collection-item helpers and the break-ads view helper: not built yet.
-    // 5. QentroAdsInstaller (the analytics handler and the ad facade): not built yet.
+    // 2.
+    builder.Register<QentroAnimationHelper>(engine::di::Lifetime::Singleton).AsSelf();
+    // 3. The collection-item helper: not built yet.
+    // 4. A game's subclass of the break-ads helper replaces it (the first in registry order).
+    foundation::ContainerUtils::RegisterFromDerivedType<BreakAdsViewHelper>(builder, engine::di::Lifetime::Singleton);
+    // 5.
+    QentroAdsInstaller::RegisterQentroAdsService(builder);
     // 6.
     QentroThirdPartyInstaller::RegisterQentroThirdPartyServices(builder);
     // 7.
     QentroLocalDataInstaller::RegisterQentroLocalData(builder);
     // 8.
     QentroServicesInstaller::RegisterQentroServices(builder, rootTransform, toastTemplate);
-    // 9.-10. The daily-reward view helpers and notifications: not built yet.
+    // 9. The daily-reward view helpers: not built yet.
+    // 10.
+    NotificationServiceInstaller::RegisterNotificationService(builder);
     // 11.
     StoreRatingServiceInstaller::RegisterStoreRatingService(builder);
     // 12.
@@ -170,8 +203,12 @@ void RegisterQentro(engine::di::ContainerBuilder& builder, engine::Transform* ro
     DeepLinkServiceInstaller::RegisterDeepLinkService(builder);
     // 14.
     QentroSignalInstaller::DeclareQentroSignals(builder);
-    // 15. The cheat view hook; 16. LockInputService;
-    // 17. the collapsible MREC: not built yet.
+    // 15. The cheat view hook: not built yet.
+    // 16.
+    foundation::ContainerExtensions::AsInterfacesAndSelf(
+        builder.Register<LockInputService>(engine::di::Lifetime::Singleton));
+    // 17.
+    CollapsibleMrecInstaller::RegisterCollapsibleMREC(builder, rootTransform);
 }
 
 } // namespace QentroInstaller

@@ -101,6 +101,8 @@ void RegisterButtonClick(engine::ModuleBuilder& module);
 void RegisterIAnalyticEventFactory(engine::ModuleBuilder& module);
 void RegisterBaseAnalyticEventFactory(engine::ModuleBuilder& module);
 void RegisterOrvaneAnalyticEventFactory(engine::ModuleBuilder& module);
+void RegisterQentroAnalyticHandler(engine::ModuleBuilder& module);
+void RegisterOrvaneAnalyticHandler(engine::ModuleBuilder& module);
 void RegisterOnRequestPermissionStartSignal(engine::ModuleBuilder& module);
 void RegisterOnRequestPermissionCompleteSignal(engine::ModuleBuilder& module);
 void RegisterIPermissionService(engine::ModuleBuilder& module);
@@ -112,13 +114,38 @@ void RegisterOnDeepLinkActiveSignal(engine::ModuleBuilder& module);
 void RegisterDeepLinkService(engine::ModuleBuilder& module);
 void RegisterIInternetService(engine::ModuleBuilder& module);
 void RegisterInternetService(engine::ModuleBuilder& module);
+void RegisterQentroNoInternetService(engine::ModuleBuilder& module);
 void RegisterQentroSoundServices(engine::ModuleBuilder& module);
 void RegisterIStoreRatingService(engine::ModuleBuilder& module);
 void RegisterDummyStoreRatingService(engine::ModuleBuilder& module);
 void RegisterQentroStoreRatingHandler(engine::ModuleBuilder& module);
 void RegisterQentroVFXSpawnService(engine::ModuleBuilder& module);
+void RegisterIVibrationService(engine::ModuleBuilder& module);
+void RegisterQentroVibrationService(engine::ModuleBuilder& module);
+void RegisterLockInputService(engine::ModuleBuilder& module);
+void RegisterQentroRateUsService(engine::ModuleBuilder& module);
+void RegisterQentroDailyRewardService(engine::ModuleBuilder& module);
 void RegisterGameAssetUtil(engine::ModuleBuilder& module);
+void RegisterCountryFlags(engine::ModuleBuilder& module);
+void RegisterDemo(engine::ModuleBuilder& module);
+void RegisterResponsiveCamera(engine::ModuleBuilder& module);
+void RegisterAdjustSizeBoxCollider3DWithRectTransform(engine::ModuleBuilder& module);
+void RegisterQentroAutoSizeBox2DColliderWithRectTransform(engine::ModuleBuilder& module);
+void RegisterStringToIntDictionary(engine::ModuleBuilder& module);
 void RegisterToastController(engine::ModuleBuilder& module);
+void RegisterQentroAdServiceWrapper(engine::ModuleBuilder& module);
+void RegisterQentroAdServiceWrapperCreative(engine::ModuleBuilder& module);
+void RegisterCollapsibleMrecView(engine::ModuleBuilder& module);
+void RegisterCollapsibleMrecService(engine::ModuleBuilder& module);
+void RegisterCreativeService(engine::ModuleBuilder& module);
+void RegisterNotificationMappingHelper(engine::ModuleBuilder& module);
+void RegisterINotificationService(engine::ModuleBuilder& module);
+void RegisterBaseEngineNotificationService(engine::ModuleBuilder& module);
+void RegisterAndroidEngineNotificationService(engine::ModuleBuilder& module);
+void RegisterDummyNotificationService(engine::ModuleBuilder& module);
+void RegisterHighlightElement(engine::ModuleBuilder& module);
+void RegisterHighlightHand(engine::ModuleBuilder& module);
+void RegisterHighlightController(engine::ModuleBuilder& module);
 void RegisterIQentroLocalData(engine::ModuleBuilder& module);
 void RegisterIQentroControllerData(engine::ModuleBuilder& module);
 void RegisterQentroUserLevelData(engine::ModuleBuilder& module);
@@ -138,6 +165,18 @@ void RegisterQentroGameSessionDataController(engine::ModuleBuilder& module);
 void RegisterQentroSettingDataController(engine::ModuleBuilder& module);
 void RegisterQentroAdsController(engine::ModuleBuilder& module);
 void RegisterQentroCommonController(engine::ModuleBuilder& module);
+void RegisterIBreakAdsLeadIn(engine::ModuleBuilder& module);
+void RegisterBreakAdsLeadIn(engine::ModuleBuilder& module);
+void RegisterBreakAdsPopupView(engine::ModuleBuilder& module);
+void RegisterBreakAdsViewHelper(engine::ModuleBuilder& module);
+void RegisterBreakAdsPopupPresenter(engine::ModuleBuilder& module);
+void RegisterQentroHandleSoundWhenOpenAdsServices(engine::ModuleBuilder& module);
+void RegisterIQentroScreenShow(engine::ModuleBuilder& module);
+void RegisterQentroScreenShowServices(engine::ModuleBuilder& module);
+void RegisterQentroFlyingAnimationView(engine::ModuleBuilder& module);
+void RegisterQentroFlyingAnimationController(engine::ModuleBuilder& module);
+void RegisterQentroButtonExperienceHelper(engine::ModuleBuilder& module);
+void RegisterQentroAnimationHelper(engine::ModuleBuilder& module);
 
 void RegisterTypes(engine::TypeRegistry& registry) {
     auto module = registry.Module("template");
@@ -257,6 +296,9 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterIAnalyticEventFactory(module);
     RegisterBaseAnalyticEventFactory(module);
     RegisterOrvaneAnalyticEventFactory(module);
+    // The analytics handler.
+    RegisterQentroAnalyticHandler(module);
+    RegisterOrvaneAnalyticHandler(module);
     // Runtime permissions.
     RegisterOnRequestPermissionStartSignal(module);
     RegisterOnRequestPermissionCompleteSignal(module);
@@ -271,14 +313,56 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     // Connectivity.
     RegisterIInternetService(module);
     RegisterInternetService(module);
+    RegisterQentroNoInternetService(module);
     // Small services and utilities.
     RegisterQentroSoundServices(module);
     RegisterIStoreRatingService(module);
     RegisterDummyStoreRatingService(module);
     RegisterQentroStoreRatingHandler(module);
     RegisterQentroVFXSpawnService(module);
+    RegisterIVibrationService(module);
+    RegisterQentroVibrationService(module);
+    RegisterLockInputService(module);
+    RegisterQentroRateUsService(module);
+    RegisterQentroDailyRewardService(module);
     RegisterGameAssetUtil(module);
+    RegisterCountryFlags(module);
+    RegisterDemo(module);
+    RegisterResponsiveCamera(module);
+    RegisterAdjustSizeBoxCollider3DWithRectTransform(module);
+    RegisterQentroAutoSizeBox2DColliderWithRectTransform(module);
+    RegisterStringToIntDictionary(module);
     RegisterToastController(module);
+    RegisterQentroAdServiceWrapper(module);
+    RegisterQentroAdServiceWrapperCreative(module);
+    RegisterCollapsibleMrecView(module);
+    RegisterCollapsibleMrecService(module);
+    RegisterCreativeService(module);
+    // Local notifications.
+    RegisterNotificationMappingHelper(module);
+    RegisterINotificationService(module);
+    RegisterBaseEngineNotificationService(module);
+    RegisterAndroidEngineNotificationService(module);
+    RegisterDummyNotificationService(module);
+    // Break ads.
+    RegisterIBreakAdsLeadIn(module);
+    RegisterBreakAdsLeadIn(module);
+    RegisterBreakAdsPopupView(module);
+    RegisterBreakAdsViewHelper(module);
+    RegisterBreakAdsPopupPresenter(module);
+    // Sound around ads and screen-show hooks.
+    RegisterQentroHandleSoundWhenOpenAdsServices(module);
+    RegisterIQentroScreenShow(module);
+    RegisterQentroScreenShowServices(module);
+    // Flying rewards and UI animation helpers.
+    RegisterQentroFlyingAnimationView(module);
+    RegisterQentroFlyingAnimationController(module);
+    RegisterQentroButtonExperienceHelper(module);
+    RegisterQentroAnimationHelper(module);
+    // Tutorial highlight.
+    RegisterHighlightElement(module);
+    RegisterHighlightHand(module);
+    RegisterHighlightController(module);
 }
 
 } // namespace game_template

@@ -13,6 +13,7 @@
 #include "engine/types/TypeRegistry.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/SortingLayer.h"
 #include "engine/ui/UiLoop.h"
 #include "platform/device/DeviceProfile.h"
 #include "platform/device/SystemLanguage.h"
@@ -58,6 +59,7 @@ void GlobalsGuard::ResetAll() {
     engine::content::Documents::ResetRoot();
     engine::ui::LayoutRebuilder::Reset();
     engine::ui::UiLoop::Reset();
+    engine::ui::SortingLayer::Reset();
     engine::ui::EventSystem::ResetCurrent();
     engine::Screen::Reset();
     engine::Application::Reset();

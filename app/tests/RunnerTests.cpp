@@ -19,6 +19,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 extern char** environ;
@@ -135,19 +136,36 @@ std::vector<boost::json::object> Journal(const fs::path& file) {
     return records;
 }
 
-TEST(RunnerTests, AHeadlessRunReportsToEveryAnalyticsBackEndWithoutItsSecrets) {
+TEST(RunnerTests, AHeadlessRunReportsItsSessionAdsAndUserPropertiesToEveryBackEndWithoutItsSecrets) {
     testkit::TempDirectory folder;
     const GameRun run = RunGame(folder, {"--headless", "--frames", "600"}, false);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     const fs::path journal = folder.Path() / "data" / "analytics.jsonl";
     ASSERT_TRUE(fs::is_regular_file(journal)) << run.errors;
+    const std::vector<boost::json::object> records = Journal(journal);
     std::vector<std::string> sdks;
-    for (const auto& record : Journal(journal)) {
+    for (const auto& record : records) {
         const std::string sdk(record.at("sdk").as_string());
         if (std::find(sdks.begin(), sdks.end(), sdk) == sdks.end()) sdks.push_back(sdk);
     }
     std::sort(sdks.begin(), sdks.end());
     EXPECT_EQ(sdks, (std::vector<std::string>{"adjust", "bytebrew", "firebase"}));
+    // Started by the analytics handler: the session, the ads the preloader asked for, and the
+    // handler's own user properties reach the back-ends.
+    const auto has = [&](std::string_view sdk, std::string_view call, std::string_view field, std::string_view name) {
+        return std::any_of(records.begin(), records.end(), [&](const boost::json::object& record) {
+            return record.at("sdk").as_string() == sdk && record.at("call").as_string() == call &&
+                   record.contains(field) && record.at(field).as_string() == name;
+        });
+    };
+    for (const char* event : {"session_started", "pre_load_inter", "pre_load_reward", "interstitial_ad_downloaded"}) {
+        EXPECT_TRUE(has("firebase", "LogEvent", "name", event)) << event;
+        EXPECT_TRUE(has("bytebrew", "NewCustomEvent", "name", event)) << event;
+    }
+    for (const char* property : {"retention", "days_played"}) {
+        EXPECT_TRUE(has("firebase", "SetUserProperty", "name", property)) << property;
+        EXPECT_TRUE(has("bytebrew", "SetCustomUserDataAttribute", "key", property)) << property;
+    }
     const std::string text = ReadText(journal);
     // The app token and SDK key of the configuration asset are never reported.
     for (const char* secret : {"testadjusttok", "TEST-BYTEBREW-SDK-KEY"}) {

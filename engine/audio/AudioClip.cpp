@@ -5,6 +5,7 @@
 #include "engine/json/JsonRead.h"
 #include "engine/types/Describe.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -155,12 +156,22 @@ struct ClipDocument {
     double length = -1.0;
     double channels = 1;
     double frequency = 44100;
+    std::string wav;
 };
-BOOST_DESCRIBE_STRUCT(ClipDocument, (), (length, channels, frequency))
+BOOST_DESCRIBE_STRUCT(ClipDocument, (), (length, channels, frequency, wav))
 
 bool IsCount(double value) {
     return std::isfinite(value) && value >= 1 && std::trunc(value) == value &&
            value <= static_cast<double>(std::numeric_limits<int>::max());
+}
+
+// The folder the store resolved `key` under: `file` less one level per segment of the key.
+std::filesystem::path ContentRoot(const std::string& key, const std::filesystem::path& file) {
+    std::filesystem::path root = file;
+    for (std::size_t segments = 1 + std::count(key.begin(), key.end(), '/'); segments > 0; --segments) {
+        root = root.parent_path();
+    }
+    return root;
 }
 
 } // namespace
@@ -204,14 +215,38 @@ std::shared_ptr<AudioClip> AudioClip::FromWavFile(std::string name, const std::f
     return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), info.samples, info.channels, info.frequency));
 }
 
-std::shared_ptr<AudioClip> AudioClip::FromDocument(std::string name, std::string_view text) {
+std::shared_ptr<AudioClip> AudioClip::FromDocument(std::string name, std::string_view text,
+                                                   const std::filesystem::path& contentRoot, ClipData data) {
     ClipDocument document;
+    bool statesShape = false;
     try {
         const boost::json::value json = json::Parse(text);
         if (!json.is_object()) throw FormatException("not an object");
         json::Read(json, document);
+        const boost::json::object& members = json.get_object();
+        statesShape = members.contains("length") || members.contains("channels") || members.contains("frequency");
     } catch (const FormatException& e) {
         throw FormatException("The clip document '" + name + "' is not readable: " + e.what());
+    }
+    if (!document.wav.empty()) {
+        if (statesShape) {
+            throw FormatException("The clip document '" + name +
+                                  "' names a WAV file and states a shape too; the file gives the shape.");
+        }
+        const std::string where = "The clip document '" + name + "' names the WAV file '" + document.wav + "'";
+        if (!AssetStore::IsValidKey(document.wav)) {
+            throw FormatException(where + ", which is not a relative path inside the content folder.");
+        }
+        // Never the working directory's: a path is only read inside a content folder.
+        if (contentRoot.empty()) throw FormatException(where + ", but it was read without a content folder.");
+        const std::filesystem::path file = contentRoot / document.wav;
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(file, error)) throw FormatException(where + ", which does not exist.");
+        try {
+            return LoadWav(std::move(name), file, data);
+        } catch (const Exception& e) {
+            throw FormatException(where + ": " + e.what());
+        }
     }
     if (!std::isfinite(document.length) || document.length < 0 ||
         document.length > static_cast<double>(std::numeric_limits<float>::max())) {
@@ -224,6 +259,14 @@ std::shared_ptr<AudioClip> AudioClip::FromDocument(std::string name, std::string
                                        static_cast<int>(document.channels), static_cast<int>(document.frequency));
 }
 
+std::shared_ptr<AudioClip> AudioClip::LoadWav(std::string name, const std::filesystem::path& file, ClipData data) {
+    if (data == ClipData::Shape) return FromWavFile(std::move(name), file);
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw InvalidOperationException("The sound '" + name + "' cannot be read.");
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return FromWav(std::move(name), std::as_bytes(std::span(bytes.data(), bytes.size())));
+}
+
 void AudioClip::InstallLoader(AssetStore& store, ClipData data) {
     store.RegisterLoader<AudioClip>({".wav", ".clip"}, [data](const std::string& key, const std::filesystem::path& file) {
         // The clip's name is its file's, as the game's sounds are called by their bare names.
@@ -233,15 +276,9 @@ void AudioClip::InstallLoader(AssetStore& store, ClipData data) {
             if (!in) throw InvalidOperationException("The sound '" + key + "' cannot be read.");
             std::ostringstream text;
             text << in.rdbuf();
-            return FromDocument(std::move(name), text.str());
+            return FromDocument(std::move(name), text.str(), ContentRoot(key, file), data);
         }
-        if (data == ClipData::Samples) {
-            std::ifstream in(file, std::ios::binary);
-            if (!in) throw InvalidOperationException("The sound '" + key + "' cannot be read.");
-            const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            return FromWav(std::move(name), std::as_bytes(std::span(bytes.data(), bytes.size())));
-        }
-        return FromWavFile(std::move(name), file);
+        return LoadWav(std::move(name), file, data);
     });
 }
 

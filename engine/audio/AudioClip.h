@@ -42,10 +42,16 @@ public:
     static std::shared_ptr<AudioClip> FromWav(std::string name, std::span<const std::byte> bytes);
     // The same from a file, reading its chunk headers only.
     static std::shared_ptr<AudioClip> FromWavFile(std::string name, const std::filesystem::path& file);
-    // A clip document for a sound that is not shipped as audio:
-    // {"length": 1.25, "channels": 2, "frequency": 44100}; channels default to 1 and frequency
-    // to 44100. A length that is not a finite number >= 0, or a count below 1: FormatException.
-    static std::shared_ptr<AudioClip> FromDocument(std::string name, std::string_view text);
+    // A clip document: {"length": 1.25, "channels": 2, "frequency": 44100} for a sound that is not
+    // shipped as audio (channels default to 1, frequency to 44100), or {"wav": "Audio/Win.wav"}
+    // naming a WAV file under contentRoot, which then gives the clip its shape (and with
+    // ClipData::Samples its samples, decoded now). Documents come from content, so the WAV's
+    // path must be a relative path inside contentRoot (no "..", no leading "/"). A length that is
+    // not a finite number >= 0, a count below 1, a shape stated beside a WAV, a refused path or a
+    // missing or unreadable WAV: FormatException.
+    static std::shared_ptr<AudioClip> FromDocument(std::string name, std::string_view text,
+                                                   const std::filesystem::path& contentRoot = {},
+                                                   ClipData data = ClipData::Shape);
 
     // Lets the store load clips by key: "<key>.wav", else "<key>.clip" (a clip document). Clip
     // documents are not named .json, so the content check does not take them for templates.
@@ -54,6 +60,8 @@ public:
 
 private:
     AudioClip(std::string name, long long samples, int channels, int frequency);
+    // The WAV file's clip, its samples decoded when asked for.
+    static std::shared_ptr<AudioClip> LoadWav(std::string name, const std::filesystem::path& file, ClipData data);
 
     std::string name_;
     float length_ = 0.0f;

@@ -1,8 +1,11 @@
 // The scene's components, registered for content here: content sits above scene, so scene/ cannot
 // name the field codecs.
 #include "engine/content/RegisterComponent.h"
+#include "engine/scene/BoxCollider.h"
+#include "engine/scene/BoxCollider2D.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/EdgeCollider2D.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/TextMesh.h"
 #include "engine/scene/Transform.h"
@@ -27,6 +30,18 @@ ENGINE_REGISTER_TYPE(RectTransform, "Engine.") {
 
 ENGINE_REGISTER_TYPE(Camera, "Engine.") {
     content::RegisterComponent<Camera>(module, names).Base<Component>();
+}
+
+ENGINE_REGISTER_TYPE(BoxCollider, "Engine.") {
+    content::RegisterComponent<BoxCollider>(module, names).Base<Component>();
+}
+
+ENGINE_REGISTER_TYPE(BoxCollider2D, "Engine.") {
+    content::RegisterComponent<BoxCollider2D>(module, names).Base<Component>();
+}
+
+ENGINE_REGISTER_TYPE(EdgeCollider2D, "Engine.") {
+    content::RegisterComponent<EdgeCollider2D>(module, names).Base<Component>();
 }
 
 ENGINE_REGISTER_TYPE(TextMesh, "Engine.") {

@@ -11,7 +11,7 @@ namespace engine {
 
 // Text shown in the world (not on a canvas): what the renderer draws and timelines count on. A
 // line is FontSizeOrDefault() x characterSize / 10 world units high, placed at the object by its
-// anchor; within one camera, a higher sortingOrder draws over a lower one.
+// anchor; a camera draws it by sorting layer (engine::ui::SortingLayer), then sortingOrder.
 class TextMesh : public Component {
 public:
     static constexpr int kDefaultFontSize = 13;
@@ -28,6 +28,8 @@ public:
     void SetAnchor(TextAnchor value) { anchor = value; }
     const Color& GetColor() const { return color; }
     void SetColor(const Color& value) { color = value; }
+    const std::string& SortingLayerName() const { return sortingLayerName; }
+    void SetSortingLayerName(std::string value) { sortingLayerName = std::move(value); }
     int SortingOrder() const { return sortingOrder; }
     void SetSortingOrder(int value) { sortingOrder = value; }
 
@@ -37,9 +39,12 @@ private:
     float characterSize = 1.0f;
     TextAnchor anchor = TextAnchor::UpperLeft;
     Color color = Color::White();
+    // The first of the project's sorting layers (engine::ui::SortingLayer::kDefault).
+    std::string sortingLayerName{"Default"};
     int sortingOrder = 0;
 
-    BOOST_DESCRIBE_CLASS(TextMesh, (Component), (), (), (text, fontSize, characterSize, anchor, color, sortingOrder))
+    BOOST_DESCRIBE_CLASS(TextMesh, (Component), (), (),
+                         (text, fontSize, characterSize, anchor, color, sortingLayerName, sortingOrder))
 };
 
 } // namespace engine

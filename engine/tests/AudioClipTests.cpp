@@ -171,6 +171,42 @@ TEST_F(AudioClipLoadTests, TheLoaderKeepsSamplesOnlyWhenAskedTo) {
     EXPECT_FLOAT_EQ(store_->LoadAssetAsync<AudioClip>("chime").WaitForCompletion()->Length(), 1.5f);
 }
 
+TEST_F(AudioClipLoadTests, ADocumentNamingAWavTakesTheFilesShapeAndSamplesFromTheContentFolder) {
+    AudioClip::InstallLoader(*store_, ClipData::Samples);
+    // The path is the content folder's, not the document's folder's.
+    for (const char* key : {"named", "sub/nested"}) {
+        const auto handle = store_->LoadAssetAsync<AudioClip>(key);
+        const auto clip = handle.WaitForCompletion();
+        ASSERT_NE(clip, nullptr) << key << ": " << handle.ErrorMessage();
+        EXPECT_EQ(clip->Channels(), 2) << key;
+        EXPECT_EQ(clip->Frequency(), 8000) << key;
+        EXPECT_FLOAT_EQ(clip->Length(), 0.25f) << key;
+        ASSERT_NE(clip->Pcm(), nullptr) << key;
+        EXPECT_EQ(clip->Pcm()->size(), 4000u) << key;
+    }
+    EXPECT_EQ(store_->LoadAssetAsync<AudioClip>("named").WaitForCompletion()->Name(), "named");
+}
+
+TEST_F(AudioClipLoadTests, ADocumentNamingABadPathOrFileFailsTheLoadSayingWhy) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"outside", "not a relative path inside the content folder"},
+        {"absolute", "not a relative path inside the content folder"},
+        {"missing", "does not exist"},
+        {"broken", "not a readable WAV file"},
+        {"twice", "states a shape too"},
+    };
+    for (const ClipData data : {ClipData::Shape, ClipData::Samples}) {
+        AudioClip::InstallLoader(*store_, data);
+        for (const auto& [key, why] : cases) {
+            const auto handle = store_->LoadAssetAsync<AudioClip>(key);
+            EXPECT_EQ(handle.WaitForCompletion(), nullptr) << key;
+            EXPECT_EQ(handle.Status(), AssetStatus::Failed) << key;
+            EXPECT_NE(handle.ErrorMessage().find(why), std::string::npos) << key << ": " << handle.ErrorMessage();
+            EXPECT_THROW(std::rethrow_exception(handle.OperationException()), FormatException) << key;
+        }
+    }
+}
+
 TEST(AudioClipWavTests, EveryBrokenHeaderIsAFormatException) {
     const std::vector<std::pair<std::string, std::function<void(Wav&)>>> cases = {
         {"shorter than a RIFF header", [](Wav& w) { w.cutTo = 10; }},
@@ -203,6 +239,13 @@ TEST(AudioClipDocumentTests, OnlyAFiniteLengthAndPositiveCountsAreAccepted) {
     for (const char* text : {R"({})", R"({"length": "2"})", R"({"length": 1e400})", R"({"length": 1, "channels": 0})",
                              R"({"length": 1, "frequency": 0.5})", R"([1])", "not json"}) {
         EXPECT_THROW(AudioClip::FromDocument("a", text), FormatException) << text;
+    }
+    // A WAV is looked for in a content folder only, never in the working directory.
+    try {
+        AudioClip::FromDocument("a", R"({"wav": "tone.wav"})");
+        ADD_FAILURE() << "no exception";
+    } catch (const FormatException& e) {
+        EXPECT_NE(std::string(e.what()).find("without a content folder"), std::string::npos) << e.what();
     }
 }
 

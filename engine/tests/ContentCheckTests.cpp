@@ -2,6 +2,7 @@
 // documents. The shipped documents are checked by the top layer's tests, which know every type.
 #include "engine/content/Document.h"
 #include "engine/content/SceneDocuments.h"
+#include "engine/ui/SpriteRenderer.h"
 #include "engine/tests/ContentTestSupport.h"
 
 #include <gmock/gmock.h>
@@ -53,7 +54,7 @@ TEST_F(ContentCheckTest, ASceneDocumentBuildsTheSceneFromTheRootsChildren) {
     Scene& level = scene.scenes.GetActiveScene();
     EXPECT_EQ(level.Name(), "Level");
     const auto roots = level.GetRootGameObjects();
-    ASSERT_EQ(roots.size(), 3u);
+    ASSERT_EQ(roots.size(), 4u);
     EXPECT_EQ(roots[0]->Name(), "Main Camera");
     EXPECT_EQ(roots[1]->Name(), "Board");
     EXPECT_FALSE(roots[2]->ActiveSelf());
@@ -66,6 +67,14 @@ TEST_F(ContentCheckTest, ASceneDocumentBuildsTheSceneFromTheRootsChildren) {
     EXPECT_EQ(board->camera.TryGet(), main);
     ASSERT_EQ(Calls().size(), 2u);
     EXPECT_EQ(Calls()[0].what, "Awake speed=4");
+    const auto* ball = roots[3]->GetComponent<ui::SpriteRenderer>();
+    ASSERT_NE(ball, nullptr);
+    EXPECT_EQ(ball->SpriteKey(), "Sprites/Coin");
+    EXPECT_EQ(ball->GetColor(), Color(1, 0.5f, 0, 1));
+    EXPECT_TRUE(ball->FlipX());
+    EXPECT_FALSE(ball->FlipY());
+    EXPECT_EQ(ball->SortingLayerName(), "UI");
+    EXPECT_EQ(ball->SortingOrder(), 3);
     // The document's prototype is gone once the scene is built.
     EXPECT_EQ(scene.scenes.DontDestroyOnLoadScene().RootCount(), 0);
 }

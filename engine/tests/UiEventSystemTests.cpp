@@ -6,10 +6,12 @@
 #include "engine/types/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/DrawList.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/SortingLayer.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +99,39 @@ TEST_F(UiEventSystemTests, AGraphicOnAHigherCanvasTakesTheTapUnlessItsGroupLetsI
     group->blocksRaycasts = false;
     touches.TapAt(centre_);
     EXPECT_EQ(clicks_, 1);
+}
+
+// What the tutorial's lift relies on: a nested canvas on a later sorting layer draws and takes
+// touches above a canvas of a higher order on an earlier one.
+TEST_F(UiEventSystemTests, ALaterSortingLayerComesAboveAHigherOrderOfAnEarlierLayer) {
+    ASSERT_EQ(ui::SortingLayer::Layers(), (std::vector<std::string>{"Default", "UI"}));
+    ui::Canvas* dim = MakeCanvas("Dim", 10);
+    ObjectOf(dim)->AddComponent<ui::GraphicRaycaster>();
+    ObjectOf(MakeRect("Blocker", ObjectOf(dim), {0, 0}, {1, 1}, {0, 0}))->AddComponent<ui::Image>();
+    auto* lift = ObjectOf(button_)->AddComponent<ui::Canvas>();
+    lift->SetOverrideSorting(true);
+    lift->SetSortingOrder(1);
+    ObjectOf(button_)->AddComponent<ui::GraphicRaycaster>();
+
+    struct Case {
+        const char* layer;
+        int clicks;
+        const char* drawnLast;
+    };
+    // An unknown layer draws as "Default": below the dim canvas's order 10.
+    for (const Case& c : {Case{"UI", 1, "Ok"}, Case{"Default", 0, "Blocker"}, Case{"Nowhere", 0, "Blocker"}}) {
+        SCOPED_TRACE(c.layer);
+        clicks_ = 0;
+        lift->SetSortingLayerName(c.layer);
+        EXPECT_EQ(ui::DrawList::Build().back().name, c.drawnLast);
+        ScriptedTouches(fixture_.rt).TapAt(centre_);
+        EXPECT_EQ(clicks_, c.clicks);
+    }
+
+    ui::SortingLayer::SetLayers({"UI"});
+    EXPECT_EQ(ui::SortingLayer::Layers(), (std::vector<std::string>{"Default", "UI"}));
+    ui::SortingLayer::SetLayers({"Default"});
+    EXPECT_FALSE(ui::SortingLayer::Exists("UI"));
 }
 
 TEST_F(UiEventSystemTests, AButtonInANonInteractableGroupIsNotClicked) {

@@ -4,6 +4,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Screen.h"
 #include "engine/types/RegisterType.h"
+#include "engine/ui/SortingLayer.h"
 #include "engine/ui/UiLoop.h"
 
 #include <algorithm>
@@ -57,6 +58,10 @@ const Canvas* Canvas::SortingCanvas() const {
 }
 
 int Canvas::SortingOrder() const { return SortingCanvas()->sortingOrder; }
+
+const std::string& Canvas::SortingLayerName() const { return SortingCanvas()->sortingLayerName; }
+
+int Canvas::SortingLayerValue() const { return SortingLayer::ValueOf(SortingLayerName()); }
 
 float Canvas::ScaleFactor() const {
     const Canvas* root = RootCanvas();

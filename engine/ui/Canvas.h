@@ -6,6 +6,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -25,7 +27,7 @@ BOOST_DESCRIBE_ENUM(RenderMode, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpac
 // its owner and maps it through worldCamera, else the main camera.
 //
 // A canvas nested in another draws as part of its parent unless overrideSorting is set, when it
-// sorts on its own sortingOrder.
+// sorts on its own sorting layer (SortingLayer) and sortingOrder within it.
 class Canvas : public Component {
 public:
     engine::ui::RenderMode GetRenderMode() const { return renderMode; }
@@ -33,6 +35,11 @@ public:
     // Only a root's (or an overriding nested canvas's) is used.
     int SortingOrder() const;
     void SetSortingOrder(int value) { sortingOrder = value; }
+    // Only a root's (or an overriding nested canvas's) is used; an unknown name draws as "Default".
+    const std::string& SortingLayerName() const;
+    void SetSortingLayerName(std::string value) { sortingLayerName = std::move(value); }
+    // The sorting layer's place in the project's draw order.
+    int SortingLayerValue() const;
     bool OverrideSorting() const { return overrideSorting; }
     void SetOverrideSorting(bool value) { overrideSorting = value; }
     Camera* WorldCamera() const { return worldCamera.TryGet(); }
@@ -64,13 +71,14 @@ protected:
 private:
     engine::ui::RenderMode renderMode = engine::ui::RenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;
+    std::string sortingLayerName = "Default";
     bool overrideSorting = false;
     Ref<Camera> worldCamera;
     float planeDistance = 100.0f;
     float scaleFactor = 1.0f;
 
     BOOST_DESCRIBE_CLASS(Canvas, (Component), (), (),
-                         (renderMode, sortingOrder, overrideSorting, worldCamera, planeDistance, scaleFactor))
+                         (renderMode, sortingOrder, sortingLayerName, overrideSorting, worldCamera, planeDistance, scaleFactor))
 };
 
 } // namespace engine::ui

@@ -20,6 +20,7 @@ namespace {
 
 struct Batch {
     const Canvas* canvas;
+    int sortingLayer;
     int sortingOrder;
     std::size_t enableOrder;
     // Graphic and canvas; camera, order and depth are filled once the batches are sorted.
@@ -110,20 +111,23 @@ std::vector<OrderedGraphic> DrawList::GraphicsInDrawOrder() {
     for (std::size_t i = 0; i < canvases.size(); ++i) {
         const Canvas* canvas = canvases[i];
         if (canvas->SortingCanvas() != canvas) continue;
-        Batch batch{canvas, canvas->SortingOrder(), i, {}};
+        Batch batch{canvas, canvas->SortingLayerValue(), canvas->SortingOrder(), i, {}};
         Collect(*canvas->GetTransform(), canvas, nullptr, kinds, batch.graphics);
         total += batch.graphics.size();
         batches.push_back(std::move(batch));
     }
     std::stable_sort(batches.begin(), batches.end(),
-                     [](const Batch& a, const Batch& b) { return a.sortingOrder < b.sortingOrder; });
+                     [](const Batch& a, const Batch& b) {
+                         if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
+                         return a.sortingOrder < b.sortingOrder;
+                     });
     std::vector<OrderedGraphic> ordered;
     ordered.reserve(total);
     int depth = 0;
     for (const Batch& batch : batches) {
         const Camera* camera = batch.canvas->EventCamera();
         for (const OrderedGraphic& entry : batch.graphics) {
-            ordered.push_back({entry.graphic, entry.canvas, camera, batch.sortingOrder, depth++});
+            ordered.push_back({entry.graphic, entry.canvas, camera, batch.sortingLayer, batch.sortingOrder, depth++});
         }
     }
     return ordered;

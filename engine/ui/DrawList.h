@@ -19,11 +19,13 @@ struct OrderedGraphic {
     // The canvas whose graphics list it is on (its nearest canvas).
     Canvas* canvas = nullptr;
     const Camera* camera = nullptr;
+    // The sorting layer's place in the draw order (SortingLayer::ValueOf).
+    int sortingLayer = 0;
     int sortingOrder = 0;
     int depth = 0;
 };
 
-// The order canvases draw in: canvases by sorting order (lower first; equal ones in the order they
+// The order canvases draw in: canvases by sorting layer, then sorting order (lower first; equal ones in the order they
 // were enabled), a nested canvas with overrideSorting on its own, the others inside their parent;
 // within one, graphics in hierarchy order (parents before children, siblings in order). Later
 // draws over earlier, so the last is the top-most.

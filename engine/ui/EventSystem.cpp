@@ -85,6 +85,7 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
         raycaster->Raycast(eventData, *ordered, results);
     }
     std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
+        if (a.sortingLayer != b.sortingLayer) return a.sortingLayer > b.sortingLayer;
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
         return a.depth > b.depth;
     });

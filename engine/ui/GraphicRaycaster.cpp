@@ -51,7 +51,8 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, const std::vec
             const Vector3 view = it->camera != nullptr ? it->camera->GetTransform()->Forward() : Vector3::Forward();
             if (Vector3::Dot(facing, view) <= 0.0f) continue;
         }
-        results.push_back({graphic.GetSceneObject(), &graphic, const_cast<GraphicRaycaster*>(this), it->sortingOrder,
+        results.push_back({graphic.GetSceneObject(), &graphic, const_cast<GraphicRaycaster*>(this), it->sortingLayer,
+                           it->sortingOrder,
                            it->depth, eventData.position});
     }
 }

@@ -1,29 +1,17 @@
 #include "engine/ui/Image.h"
 
-#include "engine/assets/AssetStore.h"
 #include "engine/content/RegisterComponent.h"
-#include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/types/RegisterType.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
-
-#include <exception>
 
 namespace engine::ui {
 
 std::shared_ptr<const Sprite> Image::GetSprite() const {
     if (resolved_ != nullptr || resolveTried_ || sprite.IsEmpty()) return resolved_;
     resolveTried_ = true;
-    try {
-        auto handle = AssetStore::Default()->LoadAssetAsync<Sprite>(sprite.key);
-        resolved_ = handle.WaitForCompletion();
-        if (resolved_ == nullptr) {
-            Log::Warning("Image '" + Name() + "': sprite '" + sprite.key + "' did not load: " + handle.ErrorMessage());
-        }
-    } catch (const std::exception& error) {
-        Log::Warning("Image '" + Name() + "': sprite '" + sprite.key + "' did not load: " + error.what());
-    }
+    resolved_ = Sprite::LoadDefault(sprite.key, "Image '" + Name() + "'");
     return resolved_;
 }
 

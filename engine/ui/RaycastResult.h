@@ -16,6 +16,7 @@ struct RaycastResult {
     SceneObject* gameObject = nullptr;
     Graphic* graphic = nullptr;
     GraphicRaycaster* module = nullptr;
+    int sortingLayer = 0;
     int sortingOrder = 0;
     // Draw order: higher is drawn later, on top.
     int depth = 0;

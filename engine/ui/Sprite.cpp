@@ -3,9 +3,11 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Exceptions.h"
 #include "engine/json/JsonRead.h"
+#include "engine/log/Log.h"
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -68,6 +70,18 @@ void Sprite::Install(AssetStore& store) {
         sprite->key = key;
         return sprite;
     });
+}
+
+std::shared_ptr<const Sprite> Sprite::LoadDefault(const std::string& key, const std::string& owner) {
+    try {
+        auto handle = AssetStore::Default()->LoadAssetAsync<Sprite>(key);
+        std::shared_ptr<const Sprite> sprite = handle.WaitForCompletion();
+        if (sprite == nullptr) Log::Warning(owner + ": sprite '" + key + "' did not load: " + handle.ErrorMessage());
+        return sprite;
+    } catch (const std::exception& error) {
+        Log::Warning(owner + ": sprite '" + key + "' did not load: " + error.what());
+        return nullptr;
+    }
 }
 
 } // namespace engine::ui

@@ -4,6 +4,7 @@
 #include "engine/math/Vector4.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -29,6 +30,9 @@ struct Sprite {
     static Sprite Load(const std::string& name, const std::filesystem::path& file);
     // Registers the loader for Sprite with the store (extensions ".sprite", ".png").
     static void Install(AssetStore& store);
+    // The sprite at `key` from AssetStore::Default(), waited for; null, with a warning that starts
+    // with `owner` ("Image 'Coin'"), when it does not load.
+    static std::shared_ptr<const Sprite> LoadDefault(const std::string& key, const std::string& owner);
 };
 
 } // namespace engine::ui

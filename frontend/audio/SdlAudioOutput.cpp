@@ -79,7 +79,17 @@ void SdlAudioOutput::Mix(float* out, int frames) {
         Voice& v = it->second;
         const double step = v.rate * v.pitch;
         bool ended = false;
-        if (!v.paused && step > 0.0 && v.volume > 0.0f) {
+        if (!v.paused && step > 0.0 && v.volume <= 0.0f) {
+            // Unheard, it still moves on as the engine's voice does, so it comes back in its place.
+            v.position += step * frames;
+            if (v.position >= static_cast<double>(v.frames)) {
+                if (v.loop) {
+                    v.position = std::fmod(v.position, static_cast<double>(v.frames));
+                } else {
+                    ended = true;
+                }
+            }
+        } else if (!v.paused && step > 0.0) {
             const std::vector<float>& pcm = *v.pcm;
             for (int f = 0; f < frames; ++f) {
                 if (v.position >= static_cast<double>(v.frames)) {

@@ -14,8 +14,9 @@ namespace frontend {
 
 // The audio system's voices heard through an SDL audio device: each voice plays its clip's samples
 // (clips read with ClipData::Samples; one without samples is silent) at its volume and pitch,
-// looping or once, held while paused, mixed into the device's float frames. The engine tells it
-// on the main thread; the device's thread mixes; a lock keeps the two apart.
+// looping or once, held while paused (a muted one moves on, as the engine's voice does), mixed
+// into the device's float frames. The engine tells it on the main thread; the device's thread
+// mixes; a lock keeps the two apart.
 class SdlAudioOutput : public engine::IAudioOutput {
 public:
     // The default device of the current SDL audio driver (SDL_AUDIODRIVER picks another), float

@@ -1,3 +1,4 @@
+#include "engine/assets/AssetStore.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -5,6 +6,7 @@
 #include "frontend/audio/SdlAudioOutput.h"
 #include "testkit/GlobalsGuard.h"
 #include "testkit/SceneTestSupport.h"
+#include "testkit/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +127,46 @@ TEST_F(AudioOutputTests, ALoopAtDoublePitchWrapsPausesAndStops) {
     source_->Stop();
     EXPECT_EQ(output_->ActiveVoices(), 0);
     EXPECT_EQ(FramesAt(Mix(200), 0.0f), 200);
+}
+
+TEST_F(AudioOutputTests, AClipDocumentsWavLoadsThroughTheStoreAndIsHeard) {
+    const int length = output_->Frequency() / 20;
+    const std::vector<std::byte> wav = FlatWav(output_->Frequency(), length, -8192);
+    testkit::TempDirectory content;
+    content.Write("Audio/Quiet.wav", std::string_view(reinterpret_cast<const char*>(wav.data()), wav.size()));
+    content.Write("quiet.clip", R"({"wav": "Audio/Quiet.wav"})");
+    content.Write("stray.clip", R"({"wav": "../Audio/Quiet.wav"})");
+    engine::AssetStore store;
+    store.SetRoot(content.Path());
+    engine::AudioClip::InstallLoader(store, engine::ClipData::Samples);
+
+    EXPECT_EQ(store.LoadAssetAsync<engine::AudioClip>("stray").WaitForCompletion(), nullptr);
+    const auto handle = store.LoadAssetAsync<engine::AudioClip>("quiet");
+    const auto clip = handle.WaitForCompletion();
+    ASSERT_NE(clip, nullptr) << handle.ErrorMessage();
+    EXPECT_FLOAT_EQ(clip->Length(), 0.05f);
+    source_->SetClip(clip);
+    source_->SetVolume(0.8f);
+    source_->Play();
+    fixture_.rt.Step();
+    const std::vector<float> mixed = Mix(length + 100);
+    EXPECT_EQ(FramesAt(mixed, -0.2f), length) << "quarter-scale samples at 0.8";
+    EXPECT_EQ(FramesAt(std::vector<float>(mixed.begin() + length * output_->Channels(), mixed.end()), 0.0f), 100);
+}
+
+TEST_F(AudioOutputTests, AMutedVoiceKeepsItsPlaceAndEndsOnTime) {
+    const int length = output_->Frequency() / 10;
+    source_->Play();
+    source_->SetVolume(0.0f);
+    fixture_.rt.Step();
+    EXPECT_EQ(FramesAt(Mix(length / 2), 0.0f), length / 2);
+    EXPECT_EQ(output_->ActiveVoices(), 1);
+    source_->SetVolume(1.0f);
+    fixture_.rt.Step();
+    // Only the second half is left to hear.
+    const std::vector<float> mixed = Mix(length);
+    EXPECT_EQ(FramesAt(mixed, 0.5f), length - length / 2);
+    EXPECT_EQ(output_->ActiveVoices(), 0);
 }
 
 TEST_F(AudioOutputTests, AClipWithoutSamplesIsSilent) {

@@ -8,6 +8,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/SpriteRenderer.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "frontend/app/GameWindow.h"
 #include "frontend/tests/Pixels.h"
@@ -44,6 +46,12 @@ protected:
         const SDL_Rect middle{10, 10, 10, 10};
         SDL_FillRect(frame.get(), &middle, SDL_MapRGBA(frame->format, 255, 255, 255, 255));
         IMG_SavePNG(frame.get(), (content_.Path() / "Sprites/Frame.png").c_str());
+        // "Sprites/Half": 20 x 10, its left half white and its right half red.
+        SdlPtr<SDL_Surface> half(SDL_CreateRGBSurfaceWithFormat(0, 20, 10, 32, SDL_PIXELFORMAT_RGBA32));
+        SDL_FillRect(half.get(), nullptr, SDL_MapRGBA(half->format, kRed.r, kRed.g, kRed.b, 255));
+        const SDL_Rect left{0, 0, 10, 10};
+        SDL_FillRect(half.get(), &left, SDL_MapRGBA(half->format, 255, 255, 255, 255));
+        IMG_SavePNG(half.get(), (content_.Path() / "Sprites/Half.png").c_str());
         engine::AssetStore::Default()->SetRoot(content_.Path());
         target_ = std::make_unique<OffscreenTarget>(kSize, kSize, content_.Path());
 
@@ -190,6 +198,38 @@ TEST_F(RendererTests, TextMeshesTheCameraSeesDrawUnderTheCanvas) {
     MakeImage("Sprites/Red", {50, 50}, {100, 100});
     Draw();
     EXPECT_TRUE(test::Near(At(100, 100), kRed));
+}
+
+TEST_F(RendererTests, AWorldSpriteAppearsWhereTheCameraSeesItTintedAndFlippedUnderTheCanvas) {
+    engine::ui::Sprite::Install(*engine::AssetStore::Default());
+    // 100 pixels per unit; the camera's point at the screen's centre.
+    auto* camera = engine::SceneObject::Create("Camera")->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(1.0f);
+    camera->GetTransform()->SetPosition({0, 0, -10});
+    engine::SceneObject* object = engine::SceneObject::Create("Sign");
+    // 20 x 10 sprite pixels at 100 per unit, three times: 60 x 30 screen pixels about (150, 60).
+    object->GetTransform()->SetPosition({0.5f, -0.4f, 0});
+    object->GetTransform()->SetLocalScale({3, 3, 1});
+    auto* renderer = object->AddComponent<engine::ui::SpriteRenderer>();
+    renderer->SetSpriteKey("Sprites/Half");
+    renderer->SetColor({0.2f, 0.6f, 1.0f, 1.0f});
+    Draw();
+    const SDL_Color tinted{51, 153, 255, 255};
+    EXPECT_TRUE(test::Near(At(135, 60), tinted)) << "the white half, tinted";
+    EXPECT_TRUE(test::Near(At(165, 60), {44, 18, 30, 255})) << "the red half, tinted";
+    EXPECT_TRUE(test::Near(At(115, 60), Renderer::kBackground)) << "left of it";
+    EXPECT_TRUE(test::Near(At(150, 80), Renderer::kBackground)) << "above it";
+    EXPECT_TRUE(test::Near(At(100, 100), Renderer::kBackground)) << "the camera's point";
+
+    renderer->SetFlipX(true);
+    Draw();
+    EXPECT_TRUE(test::Near(At(165, 60), tinted)) << "the white half, now on the right";
+
+    // A canvas image over it hides it.
+    MakeImage("Sprites/Red", {140, 50}, {40, 20});
+    Draw();
+    EXPECT_TRUE(test::Near(At(165, 60), kRed));
 }
 
 } // namespace

@@ -53,16 +53,19 @@ public:
     // Opens TPresenter with a model: its view goes back to its root, then the model is bound.
     template <class TPresenter, class TModel>
     engine::Task<std::shared_ptr<TPresenter>> OpenScreen(std::shared_ptr<TModel> model) {
-        auto presenter = co_await PrepareModelOpen(MakeInjectable<TPresenter>());
-        auto typed = std::dynamic_pointer_cast<TPresenter>(presenter);
-        if (typed == nullptr) co_return nullptr;
-        co_await static_cast<IScreenPresenterWithModel<TModel>&>(*typed).OpenView(std::move(model));
-        co_return typed;
+        auto presenter = co_await OpenScreen<TModel>(MakeInjectable<TPresenter>(), std::move(model));
+        co_return std::dynamic_pointer_cast<TPresenter>(presenter);
     }
-
-protected:
-    // GetScreen, the missing-screen error when nothing came of it, and the view back under its root.
-    virtual engine::Task<std::shared_ptr<IScreenPresenter>> PrepareModelOpen(engine::TypeKey presenterType) = 0;
+    // The same by key, for a caller below the presenter's layer: the presenter must be injectable
+    // (its registration says so). Null when none came of it or it takes no TModel.
+    template <class TModel>
+    engine::Task<std::shared_ptr<IScreenPresenter>> OpenScreen(engine::TypeKey presenterType, std::shared_ptr<TModel> model) {
+        auto presenter = co_await PrepareModelOpen(presenterType);
+        auto* withModel = dynamic_cast<IScreenPresenterWithModel<TModel>*>(presenter.get());
+        if (withModel == nullptr) co_return nullptr;
+        co_await withModel->OpenView(std::move(model));
+        co_return presenter;
+    }
 
     // The manager makes presenters by type through the container: a typed request makes T
     // injectable by key on first use, as IDependencyContainer::Instantiate<T> does.
@@ -72,6 +75,10 @@ protected:
         if (injectables.Find(engine::TypeKey::Of<T>()) == nullptr) injectables.Add<T>();
         return engine::TypeKey::Of<T>();
     }
+
+protected:
+    // GetScreen, the missing-screen error when nothing came of it, and the view back under its root.
+    virtual engine::Task<std::shared_ptr<IScreenPresenter>> PrepareModelOpen(engine::TypeKey presenterType) = 0;
 };
 
 } // namespace screens

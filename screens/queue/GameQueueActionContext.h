@@ -37,6 +37,18 @@ public:
         gameQueueActionServices->Append(action);
         return action;
     }
+    // The same by the presenter's key, for a caller below the presenter's layer; the id defaults
+    // to "ShowScreen_" + the presenter's name.
+    template <class TModel>
+    std::shared_ptr<IGameQueueAction> AddScreenToQueueAction(engine::TypeKey presenterType, std::shared_ptr<TModel> model,
+                                                             std::string actionId = {}, const std::string& location = {}) {
+        if (actionId.empty()) actionId = "ShowScreen_" + presenterType.Name();
+        auto action = std::make_shared<ShowPopupByTypeQueueAction<TModel>>(screenManager, presenterType,
+                                                                           std::move(actionId), GetCurrentLocation(location));
+        action->SetState(std::move(model));
+        gameQueueActionServices->Append(action);
+        return action;
+    }
 
 private:
     std::shared_ptr<GameQueueActionServices> gameQueueActionServices;

@@ -14,13 +14,16 @@
 
 namespace screens {
 
-// Opens TPresenter with the model held in its state (a std::shared_ptr<TModel>; none opens it
-// with its previous model) and completes once that screen is no longer open and has finished closing.
-template <class TPresenter, class TModel>
-class ShowPopupQueueAction : public BaseQueueAction {
+// Opens the presenter of `presenterType` with the model held in its state (a
+// std::shared_ptr<TModel>; none opens it with its previous model) and completes once that screen
+// is no longer open and has finished closing.
+template <class TModel>
+class ShowPopupByTypeQueueAction : public BaseQueueAction {
 public:
-    ShowPopupQueueAction(std::shared_ptr<IScreenManager> screenManager, std::string actionId, std::string location)
-        : BaseQueueAction(std::move(actionId), std::move(location)), screenManager(std::move(screenManager)) {}
+    ShowPopupByTypeQueueAction(std::shared_ptr<IScreenManager> screenManager, engine::TypeKey presenterType,
+                               std::string actionId, std::string location)
+        : BaseQueueAction(std::move(actionId), std::move(location)), screenManager(std::move(screenManager)),
+          presenterType(presenterType) {}
 
 protected:
     void Action() override { ShowAndWait().Forget(); }
@@ -32,20 +35,19 @@ private:
         const auto self = shared_from_this();
         const engine::CancellationToken life = lifespan.Token();
         BaseQueueAction::Action();
-        auto opening = screenManager->template OpenScreen<TPresenter, TModel>(Model());
-        const std::shared_ptr<TPresenter> presenter = co_await opening;
+        auto opening = screenManager->template OpenScreen<TModel>(presenterType, Model());
+        const std::shared_ptr<IScreenPresenter> presenter = co_await opening;
         life.ThrowIfCancellationRequested();
         if (presenter == nullptr) {
-            throw engine::InvalidOperationException("The " + engine::TypeKey::Of<TPresenter>().Name() +
-                                                    " screen of the queued action " + ActionId() + " was not opened.");
+            throw engine::InvalidOperationException("The " + presenterType.Name() + " screen of the queued action " +
+                                                    ActionId() + " was not opened.");
         }
         // Done once the screen is no longer open and its close, if any, has ended: until the
         // manager hears the close it is still the active screen, and a next action opening the
         // same presenter during its outro would leave it "Opened" but closed.
         auto closed = engine::WaitWhile([presenter, manager = screenManager] {
             const ScreenStatus status = presenter->GetScreenStatus();
-            const bool closing = status == ScreenStatus::Closed &&
-                                 manager->CurrentActiveScreen().Value() == std::static_pointer_cast<IScreenPresenter>(presenter);
+            const bool closing = status == ScreenStatus::Closed && manager->CurrentActiveScreen().Value() == presenter;
             return status == ScreenStatus::Opened || closing;
         }, engine::LoopTiming::Update, life);
         co_await closed;
@@ -56,10 +58,20 @@ private:
         if (!state.has_value()) return nullptr;
         if (const auto* model = std::any_cast<std::shared_ptr<TModel>>(&state)) return *model;
         throw engine::InvalidCastException("The state of the queued action " + ActionId() + " is not a model of " +
-                                           engine::TypeKey::Of<TPresenter>().Name() + ".");
+                                           presenterType.Name() + ".");
     }
 
     std::shared_ptr<IScreenManager> screenManager;
+    engine::TypeKey presenterType;
+};
+
+// The same for TPresenter, made injectable on first use.
+template <class TPresenter, class TModel>
+class ShowPopupQueueAction : public ShowPopupByTypeQueueAction<TModel> {
+public:
+    ShowPopupQueueAction(std::shared_ptr<IScreenManager> screenManager, std::string actionId, std::string location)
+        : ShowPopupByTypeQueueAction<TModel>(std::move(screenManager), IScreenManager::MakeInjectable<TPresenter>(),
+                                             std::move(actionId), std::move(location)) {}
 };
 
 } // namespace screens

@@ -16,6 +16,7 @@ namespace queuetest {
 struct OfferModel {
     std::string offer;
 };
+struct OtherModel {};
 
 class OfferPopupPresenter final : public Counted<BasePopupPresenter<TestScreenView, OfferModel>> {
 public:
@@ -84,6 +85,29 @@ TEST_F(ScreenManagerQueueTest, TwoQueuedPopupsOnOneScreenOpenOneAtATime) {
                                                  "close OfferPopupPresenter", "show OfferPopupPresenter",
                                                  "popup showed OfferPopupPresenter"}));
     EXPECT_EQ(offer->CurrentTransform()->Parent(), manager->CurrentRootScreen());
+}
+
+// A layer below the presenter's names it by key only: the opening and the queue take the key.
+TEST_F(ScreenManagerQueueTest, APresenterNamedByItsKeyOpensAndQueuesWithItsModel) {
+    const engine::TypeKey offerKey = IScreenManager::MakeInjectable<OfferPopupPresenter>();
+    auto home = Open<HomePresenter>();
+    auto opening = manager->OpenScreen<OfferModel>(offerKey, std::make_shared<OfferModel>(OfferModel{"by key"}));
+    ASSERT_TRUE(runtime.RunUntil([&] { return opening.IsCompleted(); }));
+    auto offer = std::dynamic_pointer_cast<OfferPopupPresenter>(opening.GetResult());
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->offers, std::vector<std::string>{"by key"});
+    // A presenter that takes another model is not opened with this one.
+    auto refused = manager->OpenScreen<OtherModel>(offerKey, std::make_shared<OtherModel>());
+    ASSERT_TRUE(runtime.RunUntil([&] { return refused.IsCompleted(); }));
+    EXPECT_EQ(refused.GetResult(), nullptr);
+
+    CloseTop();
+    ASSERT_TRUE(runtime.RunUntil([&] { return Active() == home; }));
+    auto action = context->AddScreenToQueueAction<OfferModel>(offerKey, std::make_shared<OfferModel>(OfferModel{"queued"}));
+    EXPECT_EQ(action->ActionId(), "ShowScreen_OfferPopupPresenter");
+    ASSERT_TRUE(runtime.RunUntil([&] { return offer->offers.size() == 2; }));
+    EXPECT_EQ(offer->offers.back(), "queued");
+    EXPECT_EQ(Active(), offer);
 }
 
 } // namespace queuetest

@@ -8,6 +8,8 @@ namespace game_template {
 
 QentroAdsController::QentroAdsController(std::shared_ptr<QentroAdsData> adsData) : adsData(std::move(adsData)) {}
 
+int QentroAdsController::WatchInterstitialAds() const { return adsData->WatchedInterstitialAds; }
+
 int QentroAdsController::WatchRewardedAds() const { return adsData->WatchedRewardedAds; }
 
 void QentroAdsController::UpdateWatchedInterstitialAds() { ++adsData->WatchedInterstitialAds; }

@@ -15,6 +15,7 @@ public:
     using Dependencies = engine::di::Deps<QentroAdsData>;
     explicit QentroAdsController(std::shared_ptr<QentroAdsData> adsData);
 
+    int WatchInterstitialAds() const;
     int WatchRewardedAds() const;
     void UpdateWatchedInterstitialAds();
     void UpdateWatchedRewardedAds();

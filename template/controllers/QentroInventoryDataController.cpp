@@ -4,8 +4,11 @@
 #include "engine/core/Exceptions.h"
 #include "engine/di/InjectableRegistry.h"
 #include "engine/types/RegisterType.h"
+#include "foundation/audio/IAudioService.h"
 #include "foundation/di/UserDataLoadedSignal.h"
 #include "foundation/signals/SignalBus.h"
+#include "template/animation/QentroFlyingAnimationController.h"
+#include "template/animation/QentroFlyingAnimationView.h"
 #include "template/data/QentroInventoryData.h"
 #include "template/signals/OnFinishCurrencyAnimationSignal.h"
 #include "template/signals/OnNotEnoughCurrencySignal.h"
@@ -31,11 +34,14 @@ int ClampToInt(std::int64_t value) {
 } // namespace
 
 QentroInventoryDataController::QentroInventoryDataController(
-    std::shared_ptr<QentroInventoryData> inventoryData, std::shared_ptr<QentroCurrencyBlueprint> currencyBlueprint,
-    std::shared_ptr<QentroShopBlueprint> shopBlueprint, std::shared_ptr<foundation::SignalBus> signalBus,
-    std::shared_ptr<QentroItemBlueprint> itemBlueprint)
-    : inventoryData(std::move(inventoryData)), currencyBlueprint(std::move(currencyBlueprint)),
-      shopBlueprint(std::move(shopBlueprint)), signalBus(std::move(signalBus)), itemBlueprint(std::move(itemBlueprint)) {}
+    std::shared_ptr<QentroInventoryData> inventoryData,
+    std::shared_ptr<QentroFlyingAnimationController> flyingAnimationController,
+    std::shared_ptr<QentroCurrencyBlueprint> currencyBlueprint, std::shared_ptr<QentroShopBlueprint> shopBlueprint,
+    std::shared_ptr<foundation::SignalBus> signalBus, std::shared_ptr<QentroItemBlueprint> itemBlueprint,
+    std::shared_ptr<foundation::IAudioService> audioService)
+    : inventoryData(std::move(inventoryData)), flyingAnimationController(std::move(flyingAnimationController)),
+      currencyBlueprint(std::move(currencyBlueprint)), shopBlueprint(std::move(shopBlueprint)),
+      signalBus(std::move(signalBus)), itemBlueprint(std::move(itemBlueprint)), audioService(std::move(audioService)) {}
 
 void QentroInventoryDataController::Initialize() {
     using Bus = foundation::SignalBus;
@@ -59,11 +65,10 @@ int QentroInventoryDataController::GetCurrencyValue(const std::string& id) { ret
 
 engine::Task<bool> QentroInventoryDataController::AddCurrency(int addingValue, std::string id,
                                                               engine::Ref<engine::RectTransform> startAnimationRect,
-                                                              std::string /*claimSoundKey*/,
-                                                              std::string /*flyCompleteSoundKey*/, int /*minAnimAmount*/,
-                                                              int /*maxAnimAmount*/, float /*timeAnimAnim*/,
-                                                              float /*flyPunchPositionAnimFactor*/,
-                                                              std::function<void()> /*onCompleteEachItem*/) {
+                                                              std::string claimSoundKey, std::string flyCompleteSoundKey,
+                                                              int minAnimAmount, int maxAnimAmount, float timeAnimAnim,
+                                                              float flyPunchPositionAnimFactor,
+                                                              std::function<void()> onCompleteEachItem) {
     const std::shared_ptr<QentroCurrencyData> record = GetCurrencyData(id);
     const std::int64_t current = record->Value;
     // In 64 bits: a gain on a large balance must not wrap round into a refusal or a negative balance.
@@ -81,9 +86,25 @@ engine::Task<bool> QentroInventoryDataController::AddCurrency(int addingValue, s
         signalBus->Fire(OnFinishCurrencyAnimationSignal(id, amount, finalValue));
         co_return true;
     }
-    // The flying icons (and their sounds) go to the first active currency counter showing the
-    // currency; counters and the flying-animation controller are not built yet, so no counter is
-    // found: the change is done and no finish signal follows.
+    QentroFlyingAnimationView* counter = flyingAnimationController->FindActiveView<QentroFlyingAnimationView>(
+        [&id](QentroFlyingAnimationView& view) { return view.CurrencyKey() == id; });
+    // No counter shows the currency: the change is done and no finish signal follows.
+    if (counter == nullptr) co_return true;
+    const engine::Ref<engine::Transform> target(counter->TargetFlyingAnimation());
+    if (!claimSoundKey.empty()) audioService->PlaySound(claimSoundKey, false, 1.0f, 1.0f);
+    // The icons may land after this controller is gone: the callback holds the audio service.
+    std::function<void()> onEachItem = [audio = audioService, onCompleteEachItem = std::move(onCompleteEachItem),
+                                        sound = std::move(flyCompleteSoundKey)] {
+        if (onCompleteEachItem) onCompleteEachItem();
+        if (!sound.empty()) audio->PlaySound(sound, false, 1.0f, 1.0f);
+    };
+    const std::shared_ptr<QentroFlyingAnimationController> flying = flyingAnimationController;
+    const std::shared_ptr<foundation::SignalBus> bus = signalBus;
+    auto flight = flying->PlayAnimation<QentroFlyingAnimationView>(
+        std::move(startAnimationRect), minAnimAmount, maxAnimAmount, timeAnimAnim, target,
+        currencyBlueprint->GetDataById(id).FlyingObject, flyPunchPositionAnimFactor, std::move(onEachItem));
+    co_await flight;
+    bus->Fire(OnFinishCurrencyAnimationSignal(id, amount, finalValue));
     co_return true;
 }
 

@@ -21,13 +21,15 @@ class RectTransform;
 }
 
 namespace foundation {
+class IAudioService;
 class SignalBus;
-}
+} // namespace foundation
 
 namespace game_template {
 
 class QentroCurrencyBlueprint;
 class QentroCurrencyData;
+class QentroFlyingAnimationController;
 class QentroInventoryData;
 class QentroItemBlueprint;
 class QentroShopBlueprint;
@@ -36,6 +38,10 @@ class QentroShopBlueprint;
 // the balance within [0, the currency's cap] and announces it; the item records are kept in step
 // with the item and shop tables once both the tables and the profile are loaded, and again after
 // every later table load. Nothing here saves.
+//
+// A change with a start rectangle flies icons to the first active flying-animation view under the
+// root canvas whose CurrencyKey is the currency (the currency counters), landing on its
+// TargetFlyingAnimation; the finish signal, on which counters count up, waits for the first icon.
 class QentroInventoryDataController : public IQentroControllerData,
                                       public foundation::IInitializable,
                                       public engine::di::IDisposable {
@@ -44,13 +50,16 @@ public:
     static constexpr const char* DefaultChestRoomKeyCurrencyID = "ChestRoomKey";
     static constexpr const char* DefaultLuckySpinFreeTurnCurrencyID = "LuckySpinFreeTurn";
 
-    using Dependencies = engine::di::Deps<QentroInventoryData, QentroCurrencyBlueprint, QentroShopBlueprint,
-                                          foundation::SignalBus, QentroItemBlueprint>;
+    using Dependencies =
+        engine::di::Deps<QentroInventoryData, QentroFlyingAnimationController, QentroCurrencyBlueprint,
+                         QentroShopBlueprint, foundation::SignalBus, QentroItemBlueprint, foundation::IAudioService>;
     QentroInventoryDataController(std::shared_ptr<QentroInventoryData> inventoryData,
+                                  std::shared_ptr<QentroFlyingAnimationController> flyingAnimationController,
                                   std::shared_ptr<QentroCurrencyBlueprint> currencyBlueprint,
                                   std::shared_ptr<QentroShopBlueprint> shopBlueprint,
                                   std::shared_ptr<foundation::SignalBus> signalBus,
-                                  std::shared_ptr<QentroItemBlueprint> itemBlueprint);
+                                  std::shared_ptr<QentroItemBlueprint> itemBlueprint,
+                                  std::shared_ptr<foundation::IAudioService> audioService);
 
     void Initialize() override;
     void Dispose() override { subscriptions.EndAll(); }
@@ -98,10 +107,12 @@ private:
     void FixUpItems();
 
     std::shared_ptr<QentroInventoryData> inventoryData;
+    std::shared_ptr<QentroFlyingAnimationController> flyingAnimationController;
     std::shared_ptr<QentroCurrencyBlueprint> currencyBlueprint;
     std::shared_ptr<QentroShopBlueprint> shopBlueprint;
     std::shared_ptr<foundation::SignalBus> signalBus;
     std::shared_ptr<QentroItemBlueprint> itemBlueprint;
+    std::shared_ptr<foundation::IAudioService> audioService;
     bool blueprintsLoaded = false;
     bool userDataLoaded = false;
     engine::Subscriptions subscriptions;

@@ -9,6 +9,7 @@
 #include "foundation/userdata/IHandleUserDataServices.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
+#include "template/animation/QentroFlyingAnimationController.h"
 #include "template/signals/QentroSignalInstaller.h"
 #include "template/userdata/QentroLocalDataInstaller.h"
 #include "template/userdata/UserDataManager.h"
@@ -48,6 +49,8 @@ protected:
         project = BuildProject([this](engine::di::ContainerBuilder& builder) {
             QentroSignalInstaller::DeclareQentroSignals(builder);
             QentroLocalDataInstaller::RegisterQentroLocalData(builder);
+            // The inventory flies its rewards through it.
+            builder.Register<QentroFlyingAnimationController>(engine::di::Lifetime::Singleton).AsSelf();
             // The daily cycle asks the internet service whether a day has passed.
             builder.RegisterInstance<platform::IReachability>(std::make_shared<platform::LocalReachability>(
                 [] { return platform::NetworkReachability::ReachableViaLocalAreaNetwork; }));

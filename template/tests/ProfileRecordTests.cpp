@@ -1,6 +1,7 @@
 #include "foundation/audio/SoundSetting.h"
 #include "foundation/di/UserDataLoadedSignal.h"
 #include "foundation/signals/SignalBus.h"
+#include "template/animation/QentroFlyingAnimationController.h"
 #include "template/controllers/QentroAdsController.h"
 #include "template/controllers/QentroCommonController.h"
 #include "template/controllers/QentroGameSessionDataController.h"
@@ -76,6 +77,8 @@ TEST_F(ProfileRecordTests, AVolumeBetweenZeroAndOneCountsAsOnAndSwitchesOff) {
 TEST_F(ProfileRecordTests, TheSessionCountRisesOncePerLoadAndTheSignalFiresOnceAfterEveryRecordIsLive) {
     project = BuildProject([](engine::di::ContainerBuilder& builder) {
         QentroLocalDataInstaller::RegisterQentroLocalData(builder);
+        // The inventory flies its rewards through it.
+        builder.Register<QentroFlyingAnimationController>(engine::di::Lifetime::Singleton).AsSelf();
         builder.RegisterInstance<IInternetService>(std::make_shared<InternetService>(nullptr, nullptr));
     });
     // Built and initialised at container start, so it hears the first load.

@@ -1,11 +1,19 @@
 #include "engine/scene/SceneManager.h"
 #include "platform/LocalDeviceInstaller.h"
 #include "template/QentroInstaller.h"
+#include "foundation/di/IInitializable.h"
+#include "template/adsound/QentroHandleSoundWhenOpenAdsServices.h"
 #include "template/analytics/IAnalyticEventFactory.h"
+#include "template/animation/QentroAnimationHelper.h"
+#include "template/animation/QentroButtonExperienceHelper.h"
+#include "template/animation/QentroFlyingAnimationController.h"
 #include "template/analytics/OrvaneAnalyticEventFactory.h"
 #include "template/connectivity/IInternetService.h"
 #include "template/permissions/IPermissionService.h"
 #include "template/permissions/PermissionServices.h"
+#include "template/screenshow/QentroScreenShowServices.h"
+#include "template/smallservices/IVibrationService.h"
+#include "template/smallservices/QentroVibrationService.h"
 #include "template/smallservices/QentroSoundServices.h"
 #include "template/smallservices/QentroVFXSpawnService.h"
 #include "template/smallservices/StoreRating.h"
@@ -48,6 +56,28 @@ TEST_F(QentroInstallerTests, TheRegisteredServicesResolveAsTheirBindingsSay) {
     EXPECT_FALSE(project->TryResolve(factory));
     std::shared_ptr<AndroidPermissionService> permissions;
     EXPECT_FALSE(project->TryResolve(permissions));
+}
+
+TEST_F(QentroInstallerTests, ThePresentationHelpersAreBoundAsTheirStepsSay) {
+    EXPECT_EQ(project->Resolve<QentroFlyingAnimationController>(), project->Resolve<QentroFlyingAnimationController>());
+    EXPECT_NE(project->Resolve<QentroAnimationHelper>(), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<QentroVibrationService>(project->Resolve<IVibrationService>()), nullptr);
+    // Under their interfaces only, and so started with the container.
+    std::shared_ptr<QentroScreenShowServices> screenShows;
+    EXPECT_FALSE(project->TryResolve(screenShows));
+    std::shared_ptr<QentroButtonExperienceHelper> buttons;
+    EXPECT_FALSE(project->TryResolve(buttons));
+    int started = 0;
+    for (const auto& initializable : project->ResolveAll<foundation::IInitializable>()) {
+        if (std::dynamic_pointer_cast<QentroScreenShowServices>(initializable) ||
+            std::dynamic_pointer_cast<QentroButtonExperienceHelper>(initializable)) {
+            ++started;
+        }
+        EXPECT_EQ(std::dynamic_pointer_cast<QentroHandleSoundWhenOpenAdsServices>(initializable), nullptr);
+    }
+    EXPECT_EQ(started, 2);
+    // The sound around ads as itself only.
+    EXPECT_NE(project->Resolve<QentroHandleSoundWhenOpenAdsServices>(), nullptr);
 }
 
 TEST_F(QentroInstallerTests, TheStoreRatingIsRememberedThoughTheServiceOnlyLogs) {

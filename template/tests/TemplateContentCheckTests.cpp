@@ -1,7 +1,12 @@
 // The template's tables shipped under content/ read without a logged fault through the real
-// pipeline, and what their rows name exists: the content check of the tables.
+// pipeline, and what their rows name exists; the flag catalogue holds every flag shipped.
 #include "datatables/flow/QentroMiscParamBlueprint.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/assets/Resources.h"
+#include "engine/content/Document.h"
+#include "engine/content/Instantiate.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Sprite.h"
 #include "engine/json/JsonRead.h"
 #include "engine/types/Describe.h"
 #include "services/remoteconfig/RemoteConfigSetting.h"
@@ -16,10 +21,13 @@
 #include "template/tables/QentroNotificationDataBlueprint.h"
 #include "template/tables/QentroShopBlueprint.h"
 #include "template/tests/TemplateTablesFixture.h"
+#include "template/utilities/CountryFlags.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <type_traits>
@@ -84,7 +92,7 @@ TEST_F(TemplateContentCheckTests, WhatTheRowsNameExists) {
     }
     for (const auto& [id, currency] : currencies) {
         EXPECT_GT(currency.Max, 0) << id;
-        EXPECT_FALSE(currency.FlyingObject.empty()) << id;
+        EXPECT_TRUE(engine::content::Documents::AssetExists(currency.FlyingObject)) << id << ": " << currency.FlyingObject;
     }
     int day = 0;
     for (const auto& [number, record] : Table<QentroDailyRewardBlueprint>()) {
@@ -104,6 +112,13 @@ TEST_F(TemplateContentCheckTests, WhatTheRowsNameExists) {
         for (const auto& other : step.RequireTriggerComplete) EXPECT_TRUE(steps.ContainsKey(other)) << id << ": " << other;
         for (const auto& [currency, amount] : step.BonusOnStart) EXPECT_TRUE(currencies.ContainsKey(currency)) << id;
         EXPECT_NO_THROW(step.GetRequireCondition()) << id;
+    }
+    // A reminder has its hour window and its delay, and names texts the text table has.
+    const auto& texts = Table<QentroNotificationDataBlueprint>();
+    for (const auto& [id, row] : Table<QentroNotificationBlueprint>()) {
+        EXPECT_EQ(row.HourRangeShow.size(), 2u) << id;
+        EXPECT_EQ(row.TimeToShow.size(), 3u) << id;
+        for (const auto& text : {row.Title, row.Body}) EXPECT_TRUE(text == "Random" || texts.ContainsKey(text)) << id << ": " << text;
     }
 }
 
@@ -153,6 +168,31 @@ TEST_F(TemplateContentCheckTests, TheSettingsAssetsNameOnlyKnownMembersAndRead) 
     LoadTables();
     EXPECT_TRUE(Table<QentroNotificationBlueprint>().ContainsKey(features->DailyRewardConfig().notificationId));
     EXPECT_NO_THROW(services::RemoteConfigSetting::Load());
+}
+
+// Every flag image shipped is in the catalogue, loads, and is named by its code; every preferred
+// country has a flag of its own.
+TEST_F(TemplateContentCheckTests, TheFlagCatalogueHoldsEveryShippedFlag) {
+    engine::SceneManager scenes(runtime.GetRuntime());
+    engine::ui::Sprite::Install(*engine::AssetStore::Default());
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(engine::AssetStore::Default()->Root() / "Sprites/Flags")) {
+        if (entry.path().extension() == ".png") files.push_back(entry.path().stem().string());
+    }
+    const auto prototype = engine::content::LoadDocument("CountryFlags");
+    const auto* flags = engine::content::Instantiate(*prototype.Root())->GetComponent<CountryFlags>();
+    EXPECT_TRUE(runtime.Log().Entries(engine::LogSeverity::Error).empty());
+    EXPECT_TRUE(runtime.Log().Entries(engine::LogSeverity::Exception).empty());
+    std::vector<std::string> codes = flags->ListCountryCode();
+    std::ranges::sort(codes);
+    std::ranges::sort(files);
+    EXPECT_EQ(codes, files);
+    for (const auto code : CountryFlags::ListPreferCountry) {
+        const auto flag = flags->GetFlag(std::string(code));
+        ASSERT_NE(flag, nullptr) << code;
+        EXPECT_EQ(flag->name, code);
+        EXPECT_EQ(flag->size, engine::Vector2(96, 72)) << code;
+    }
 }
 
 } // namespace

@@ -148,8 +148,8 @@ TEST(QentroFTUERecordTests, RequireConditionIsReadAnewOnEveryCall) {
 TEST_F(TemplateTablesTests, NotificationsReadTheirHourLists) {
     const auto& daily = Table<QentroNotificationBlueprint>().GetDataById("daily_reward");
     EXPECT_EQ(daily.HourRangeShow, (std::vector<int>{9, 21}));
-    EXPECT_EQ(daily.TimeToShow, (std::vector<int>{24}));
-    EXPECT_EQ(Table<QentroNotificationBlueprint>().GetDataById("comeback").TimeToShow, (std::vector<int>{24, 72, 168}));
+    EXPECT_EQ(daily.TimeToShow, (std::vector<int>{24, 0, 0}));
+    EXPECT_EQ(Table<QentroNotificationBlueprint>().GetDataById("comeback_3d").TimeToShow, (std::vector<int>{72, 0, 0}));
     EXPECT_TRUE(Table<QentroNotificationDataBlueprint>().GetDataById("comeback_2").RandomAble);
 }
 

@@ -1,0 +1,9 @@
+#include "template/ads/IBreakAdsLeadIn.h"
+
+#include "engine/types/RegisterType.h"
+
+namespace game_template {
+
+ENGINE_REGISTER_TYPE(IBreakAdsLeadIn, "Qentro.") { module.Interface<IBreakAdsLeadIn>(names); }
+
+} // namespace game_template
