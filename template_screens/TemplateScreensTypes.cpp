@@ -7,6 +7,7 @@
 namespace template_screens {
 
 void RegisterQentroBaseScreenUtils(engine::ModuleBuilder& module);
+void RegisterQentroLoadingScreenView(engine::ModuleBuilder& module);
 void RegisterAttSceneScope(engine::ModuleBuilder& module);
 void RegisterAppTrackingController(engine::ModuleBuilder& module);
 
@@ -14,6 +15,8 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     auto module = registry.Module("template_screens");
     // Click tracking.
     RegisterQentroBaseScreenUtils(module);
+    // The loading screen.
+    RegisterQentroLoadingScreenView(module);
     // The tracking-consent scene.
     RegisterAttSceneScope(module);
     RegisterAppTrackingController(module);
