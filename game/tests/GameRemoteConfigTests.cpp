@@ -1,5 +1,5 @@
 #include "game/level/GameRemoteConfig.h"
-#include "game/tests/GameFlowFixture.h"
+#include "testkit/GameFlowFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +55,7 @@ TEST(OrderLevelParsing, TakesDecimalNumbersBetweenSingleCommasAndRefusesAnything
     EXPECT_TRUE(GameRemoteConfig::ParseOrderLevel(RepeatedOnes(GameRemoteConfig::kMaxOrderLength)).has_value());
 }
 
-class GameRemoteConfigTests : public testing::GameFlowFixture {};
+class GameRemoteConfigTests : public testkit::GameFlowFixture {};
 
 std::vector<int> OneTo(int n) {
     std::vector<int> loops;

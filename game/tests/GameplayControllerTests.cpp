@@ -6,7 +6,7 @@
 #include "game/controllers/CharacterClotheController.h"
 #include "game/states/LoseGameState.h"
 #include "game/states/WinGameState.h"
-#include "game/tests/GameFlowFixture.h"
+#include "testkit/GameFlowFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ namespace {
 
 using StaticEnum::ECharacterGender;
 
-class GameplayControllerTests : public testing::GameFlowFixture {
+class GameplayControllerTests : public testkit::GameFlowFixture {
 protected:
     // The couple level, loaded as the level manager loads it.
     BaseGameplayController& LoadCoupleLevel() {
@@ -129,7 +129,7 @@ TEST_F(GameplayControllerTests, AnOutfitNoModelHasLeavesTheOneShown) {
     }
 }
 
-class ActionBehaviorTests : public testing::GameFlowFixture {};
+class ActionBehaviorTests : public testkit::GameFlowFixture {};
 
 TEST_F(ActionBehaviorTests, MoveToRaisesOnFinishOnArrivalUnlessTheObjectIsGoneFirst) {
     Build();

@@ -4,7 +4,7 @@
 #include "engine/tasks/Awaitables.h"
 #include "engine/types/TypeRegistry.h"
 #include "game/controllers/BaseGameplayController.h"
-#include "game/tests/GameFlowFixture.h"
+#include "testkit/GameFlowFixture.h"
 #include "template/signals/LevelStartedSignal.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +33,7 @@ private:
     BOOST_DESCRIBE_CLASS(WaitingController, (BaseGameplayController), (), (), ())
 };
 
-class LevelManagerTests : public testing::GameFlowFixture {
+class LevelManagerTests : public testkit::GameFlowFixture {
 protected:
     LevelManagerTests() {
         engine::content::RegisterComponent<WaitingController>(engine::TypeRegistry::Global().Module("gametests"),

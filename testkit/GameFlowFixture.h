@@ -31,9 +31,10 @@
 #include <string>
 #include <vector>
 
-namespace game::testing {
+namespace testkit {
 
-inline std::filesystem::path Fixtures() {
+// The game flow's test level templates.
+inline std::filesystem::path GameFlowFixtures() {
     const char* source = std::getenv("GAME_SOURCE_DIR");
     return std::filesystem::path(source != nullptr ? source : ".") / "game/tests/fixtures";
 }
@@ -64,29 +65,29 @@ public:
 // The project scope with the template's level progress on an in-memory profile, the game's
 // remote values and level manager, a main scene holding the touch input, and the level templates
 // of game/tests/fixtures as the asset store's content. The level table is filled by the test.
-class GameFlowFixture : public testkit::ProjectScopeFixture {
+class GameFlowFixture : public ProjectScopeFixture {
 protected:
-    GameFlowFixture() { engine::AssetStore::Default()->SetRoot(Fixtures()); }
+    GameFlowFixture() { engine::AssetStore::Default()->SetRoot(GameFlowFixtures()); }
 
     void Build() {
         inputObject = engine::SceneObject::Create("PlayerInput");
-        auto* input = inputObject->AddComponent<PlayerInputController>();
-        const std::shared_ptr<PlayerInputController> inputShared(input->shared_from_this(), input);
+        auto* input = inputObject->AddComponent<game::PlayerInputController>();
+        const std::shared_ptr<game::PlayerInputController> inputShared(input->shared_from_this(), input);
         project = BuildProject([&](engine::di::ContainerBuilder& builder) {
             using engine::di::Lifetime;
             game_template::QentroSignalInstaller::DeclareQentroSignals(builder);
             game_template::QentroLocalDataInstaller::RegisterQentroLocalData(builder);
             builder.RegisterInstance<services::IRemoteConfig>(remote);
-            builder.Register<GameRemoteConfig>(Lifetime::Singleton).AsImplementedInterfacesAndSelf();
-            builder.Register<LevelManager>(Lifetime::Singleton).AsSelf();
+            builder.Register<game::GameRemoteConfig>(Lifetime::Singleton).AsImplementedInterfacesAndSelf();
+            builder.Register<game::LevelManager>(Lifetime::Singleton).AsSelf();
             builder.RegisterInstance(userLocalData).AsSelf();
             builder.RegisterInstance<game_template::IStateMachine>(states);
             builder.RegisterInstance(inputShared).AsSelf();
-            builder.Register<PlayerInputManager>(Lifetime::Singleton).AsSelf();
+            builder.Register<game::PlayerInputManager>(Lifetime::Singleton).AsSelf();
         });
-        levels = project->Resolve<LevelManager>();
+        levels = project->Resolve<game::LevelManager>();
         levelData = project->Resolve<game_template::QentroLevelDataController>();
-        config = project->Resolve<GameRemoteConfig>();
+        config = project->Resolve<game::GameRemoteConfig>();
     }
 
     // Rows 1..count, row k playing the template keys[(k - 1) % keys.size()].
@@ -128,13 +129,13 @@ protected:
 
     engine::SceneManager scenes{runtime.GetRuntime()};
     std::shared_ptr<RemoteValues> remote = std::make_shared<RemoteValues>();
-    std::shared_ptr<UserLocalData> userLocalData = std::make_shared<UserLocalData>();
+    std::shared_ptr<game::UserLocalData> userLocalData = std::make_shared<game::UserLocalData>();
     std::shared_ptr<RequestedStates> states = std::make_shared<RequestedStates>();
     engine::SceneObject* inputObject = nullptr;
     std::shared_ptr<engine::di::LifetimeScope> project;
-    std::shared_ptr<LevelManager> levels;
+    std::shared_ptr<game::LevelManager> levels;
     std::shared_ptr<game_template::QentroLevelDataController> levelData;
-    std::shared_ptr<GameRemoteConfig> config;
+    std::shared_ptr<game::GameRemoteConfig> config;
 };
 
-} // namespace game::testing
+} // namespace testkit
