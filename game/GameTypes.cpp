@@ -14,6 +14,7 @@ void RegisterBaseActionBehavior(engine::ModuleBuilder& module);
 void RegisterPlayerInputController(engine::ModuleBuilder& module);
 void RegisterPlayerInputManager(engine::ModuleBuilder& module);
 void RegisterCharacterClotheController(engine::ModuleBuilder& module);
+void RegisterAudioHelper(engine::ModuleBuilder& module);
 
 void RegisterTypes(engine::TypeRegistry& registry) {
     auto module = registry.Module("game");
@@ -29,6 +30,8 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterPlayerInputManager(module);
     // Character outfits.
     RegisterCharacterClotheController(module);
+    // Helpers.
+    RegisterAudioHelper(module);
 }
 
 } // namespace game
