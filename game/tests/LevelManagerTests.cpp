@@ -184,6 +184,28 @@ TEST_F(LevelManagerTests, ATemplateWithoutAControllerFailsTheLoadAndLeavesNoLeve
         << "the instance is gone";
 }
 
+TEST_F(LevelManagerTests, AMissingTemplateFailsTheLoad) {
+    Build();
+    FillLevelTable(2, {"Levels/Absent"});
+    auto load = levels->LoadCurrentLevel();
+    ASSERT_TRUE(runtime.RunUntil([&] { return load.IsCompleted(); }));
+    EXPECT_TRUE(load.IsFaulted());
+    EXPECT_FALSE(levels->CurrentLevelGameobject);
+}
+
+TEST_F(LevelManagerTests, TheGenderChooserBecomesTheLiveObjectAndKeepsTheController) {
+    Build();
+    FillLevelTable(2, {"Levels/PlainLevel"});
+    auto load = levels->LoadCurrentLevel();
+    Await(load);
+    const engine::Ref<IBaseGameplayController> controller = levels->CurrentLevelController;
+    auto chooser = levels->LoadChooseGenderGameObject();
+    Await(chooser);
+    ASSERT_TRUE(levels->CurrentLevelGameobject);
+    EXPECT_EQ(levels->CurrentLevelGameobject->Name(), "ChooseGenderGameObject");
+    EXPECT_TRUE(levels->CurrentLevelController == controller);
+}
+
 TEST_F(LevelManagerTests, ALevelDestroyedWhileItsControllerWaitsResumesNothing) {
     Build();
     FillLevelTable(2, {"Levels/WaitingLevel", "Levels/PlainLevel"});
