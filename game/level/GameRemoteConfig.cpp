@@ -59,13 +59,13 @@ std::optional<std::vector<int>> GameRemoteConfig::ParseOrderLevel(std::string_vi
     while (true) {
         const std::size_t comma = std::min(order.find(',', start), order.size());
         const std::string_view entry = order.substr(start, comma - start);
-        const std::string position = "entry " + std::to_string(loops.size() + 1);
-        if (entry.empty()) return refuse(position + " is empty");
+        const auto refuseEntry = [&](const char* why) { return refuse("entry " + std::to_string(loops.size() + 1) + why); };
+        if (entry.empty()) return refuseEntry(" is empty");
         if (!std::all_of(entry.begin(), entry.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-            return refuse(position + " is not a decimal number");
+            return refuseEntry(" is not a decimal number");
         }
         int loop = 0;
-        if (!engine::TryParseInt(entry, loop)) return refuse(position + " is too large");
+        if (!engine::TryParseInt(entry, loop)) return refuseEntry(" is too large");
         loops.push_back(loop);
         if (comma == order.size()) return loops;
         start = comma + 1;
