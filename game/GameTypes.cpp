@@ -20,6 +20,15 @@ void RegisterSFXRecord(engine::ModuleBuilder& module);
 void RegisterCharacterVocativeBlueprint(engine::ModuleBuilder& module);
 void RegisterCharacterVocativeRecord(engine::ModuleBuilder& module);
 void RegisterCharacterGenderVocativeRecord(engine::ModuleBuilder& module);
+void RegisterGameRemoteConfig(engine::ModuleBuilder& module);
+void RegisterLevelManager(engine::ModuleBuilder& module);
+void RegisterIBaseGameplayController(engine::ModuleBuilder& module);
+void RegisterBaseGameplayController(engine::ModuleBuilder& module);
+void RegisterBaseActionBehavior(engine::ModuleBuilder& module);
+void RegisterPlayerInputController(engine::ModuleBuilder& module);
+void RegisterPlayerInputManager(engine::ModuleBuilder& module);
+void RegisterCharacterClotheController(engine::ModuleBuilder& module);
+void RegisterAudioHelper(engine::ModuleBuilder& module);
 
 void RegisterTypes(engine::TypeRegistry& registry) {
     auto module = registry.Module("game");
@@ -39,6 +48,20 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterCharacterVocativeBlueprint(module);
     RegisterCharacterVocativeRecord(module);
     RegisterCharacterGenderVocativeRecord(module);
+    // The level manager and the remote level order.
+    RegisterGameRemoteConfig(module);
+    RegisterLevelManager(module);
+    // Level-controller bases.
+    RegisterIBaseGameplayController(module);
+    RegisterBaseGameplayController(module);
+    RegisterBaseActionBehavior(module);
+    // Touch input.
+    RegisterPlayerInputController(module);
+    RegisterPlayerInputManager(module);
+    // Character outfits.
+    RegisterCharacterClotheController(module);
+    // Helpers.
+    RegisterAudioHelper(module);
 }
 
 } // namespace game

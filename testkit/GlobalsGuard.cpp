@@ -29,6 +29,7 @@
 #include "screens/widgets/CameraStacker.h"
 #include "services/ads/AdPlacement.h"
 #include "template_screens/base/QentroBaseScreenUtils.h"
+#include "game/helpers/CharacterVocativeHelper.h"
 
 namespace testkit {
 
@@ -46,6 +47,7 @@ void GlobalsGuard::ResetAll() {
     foundation::DIExtensions::ResetCurrentSceneContext();
     foundation::SceneScope::ResetProjectScope();
     template_screens::QentroBaseScreenUtils::ResetInstance();
+    game::CharacterVocativeHelper::Reset();
 
     platform::PreferenceStore::ResetDefault();
     platform::DataDirectory::ResetOverride();

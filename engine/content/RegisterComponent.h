@@ -116,19 +116,22 @@ public:
     }
 
     // A bindable operation: a member function of T (or of a base) taking nothing or one argument.
-    template <class C, class... P>
+    // What it returns is dropped: a task is forgotten, so its failure reaches the engine log.
+    template <class C, class R, class... P>
         requires std::is_base_of_v<C, T>
-    ComponentBuilder& Operation(std::string name, void (C::*function)(P...)) {
+    ComponentBuilder& Operation(std::string name, R (C::*function)(P...)) {
         static_assert(sizeof...(P) <= 1, "a bindable operation takes at most one argument");
         content::Operation operation;
         operation.name = std::move(name);
         if constexpr (sizeof...(P) == 0) {
-            operation.invoke = [function](Component& target, const Argument&) { (static_cast<T&>(target).*function)(); };
+            operation.invoke = [function](Component& target, const Argument&) {
+                static_cast<void>((static_cast<T&>(target).*function)());
+            };
         } else {
             using P0 = std::tuple_element_t<0, std::tuple<P...>>;
             operation.argument = detail::KindOf<P0>();
             operation.invoke = [function](Component& target, const Argument& argument) {
-                (static_cast<T&>(target).*function)(detail::ArgumentValue<P0>(argument));
+                static_cast<void>((static_cast<T&>(target).*function)(detail::ArgumentValue<P0>(argument)));
             };
             if constexpr (detail::KindOf<P0>() == ArgumentKind::Object) {
                 operation.accepts = [](const Object& object) {

@@ -1,7 +1,9 @@
 // The content entries of component types: fields, bindable operations, fields-changed hooks.
 #include "engine/content/ComponentType.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/tasks/Task.h"
 #include "engine/tests/ContentTestSupport.h"
+#include "testkit/LogCapture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -53,6 +55,37 @@ TEST_F(ContentRegistryTest, OperationsAreFoundOnTheClassOrItsBases) {
     auto builder = content::RegisterComponent<Controller>(module, "Controller", "Twice.Controller");
     builder.Operation("OnNext", &Controller::OnNext);
     EXPECT_THROW(builder.Operation("OnNext", &Controller::OnNext), InvalidOperationException);
+}
+
+// A level's ending is a task; a button in its template starts it and forgets it.
+class Ender : public Component {
+public:
+    Task<void> End(int code) {
+        ended = code;
+        throw InvalidOperationException("ending failed");
+        co_return;
+    }
+    int ended = 0;
+
+private:
+    BOOST_DESCRIBE_CLASS(Ender, (Component), (), (), ())
+};
+
+TEST_F(ContentRegistryTest, AnOperationThatReturnsATaskStartsItAndLogsItsFailure) {
+    TypeRegistry local;
+    content::RegisterComponent<Ender>(local.Module("tasks"), "Ender", "Tasks.Ender").Operation("End", &Ender::End);
+    const auto* end = FindOperation(local, TypeKey::Of<Ender>(), "End");
+    ASSERT_NE(end, nullptr);
+    EXPECT_EQ(end->argument, content::ArgumentKind::Int);
+
+    testkit::LogCapture log;
+    SceneObject* object = SceneObject::Create("Ender");
+    auto* ender = object->AddComponent<Ender>();
+    content::Argument argument;
+    argument.intValue = 7;
+    end->invoke(*ender, argument);
+    EXPECT_EQ(ender->ended, 7);
+    EXPECT_EQ(log.Count(LogSeverity::Exception, "ending failed"), 1u);
 }
 
 TEST_F(ContentRegistryTest, AnObjectArgumentMustFitTheParameter) {
