@@ -161,7 +161,9 @@ TEST_F(LoadingViewTests, CompleteLoadingEndsOnTheFirstFrameTheBarShowsAlmostFull
         runtime.Step(0.1f);
         ++frames;
         if (reached == 0 && view->VisibleProgress() >= 0.999f) reached = frames;
-        if (!done) EXPECT_LT(view->VisibleProgress(), 0.9995f) << frames;
+        if (!done) {
+            EXPECT_LT(view->VisibleProgress(), 0.9995f) << frames;
+        }
     }
     // 1 - 0.5^n reaches 0.999 at n = 10; the wait sees it at that frame's or the next one's check.
     EXPECT_EQ(reached, 10);
