@@ -136,6 +136,30 @@ struct LoadJob {
     }
 };
 
+// The step that finishes a load on the main thread. Dropped unrun (the runtime shutting down with
+// the load still queued), it fails the operation as cancelled, so whatever awaits it ends instead
+// of staying suspended forever, keeping its frame and everything it holds alive.
+struct FinishStep {
+    FinishStep() = default;
+    FinishStep(const FinishStep&) = delete;
+    FinishStep& operator=(const FinishStep&) = delete;
+
+    std::shared_ptr<LoadJob> job;
+    std::shared_ptr<detail::AssetOperation> operation;
+    bool handedOn = false;
+
+    ~FinishStep() {
+        if (!handedOn && operation && !operation->IsDone()) {
+            operation->Complete(nullptr, std::make_exception_ptr(OperationCanceledException(
+                                             "The asset '" + operation->Key() + "' was still loading when the runtime shut down.")));
+        }
+    }
+    void Run() {
+        handedOn = true;
+        job->Finish();
+    }
+};
+
 AnyHandle Failed(std::string key, TypeKey type, std::exception_ptr error) {
     auto operation = std::make_shared<detail::AssetOperation>(std::move(key), type);
     operation->Complete(nullptr, std::move(error));
@@ -209,13 +233,21 @@ AnyHandle AssetStore::LoadAssetAsync(TypeKey type, const std::string& key) {
 
     Scheduler* scheduler = &runtime->GetScheduler();
     // The finishing step holds the operation, so a load nobody holds any more still ends cleanly.
-    auto finish = [job, operation] { job->Finish(); };
+    auto step = std::make_shared<FinishStep>();
+    step->job = job;
+    step->operation = operation;
+    auto finish = [step] { step->Run(); };
     try {
         if (found->second.thread == LoaderThread::MainThread) {
             scheduler->Post(LoopTiming::Update, WorkItem(std::function<void()>(finish)));
         } else {
-            runtime->Pool().Post([job, scheduler, finish] {
-                if (job->TryProduce()) scheduler->Post(LoopTiming::Update, WorkItem(std::function<void()>(finish)));
+            runtime->Pool().Post([job, scheduler, finish, step] {
+                if (job->TryProduce()) {
+                    scheduler->Post(LoopTiming::Update, WorkItem(std::function<void()>(finish)));
+                } else {
+                    // A synchronous wait on the main thread claimed the load and finishes it.
+                    step->handedOn = true;
+                }
             });
         }
     } catch (...) {

@@ -77,6 +77,23 @@ TEST_F(AssetStoreTests, ALoadCompletesOnTheMainThreadInALaterFrame) {
     EXPECT_EQ(completions, 2);
 }
 
+TEST_F(AssetStoreTests, ALoadStillQueuedWhenItsRuntimeShutsDownFailsAsCancelledAndFreesItsAwaiter) {
+    AssetHandle<TextAsset> handle;
+    std::weak_ptr<int> heldByTheAwaiter;
+    {
+        testkit::TestRuntime shortLived;
+        handle = store_->LoadAssetAsync<TextAsset>("Data/Words");
+        auto kept = std::make_shared<int>(0);
+        heldByTheAwaiter = kept;
+        [](AssetHandle<TextAsset> load, std::shared_ptr<int>) -> Task<void> { co_await load.Task(); }(handle, kept)
+            .Forget();
+    }
+    ASSERT_EQ(handle.Status(), AssetStatus::Failed);
+    EXPECT_THROW(std::rethrow_exception(handle.OperationException()), OperationCanceledException);
+    // Suspended for good, the awaiting coroutine would keep its frame and what it holds.
+    EXPECT_TRUE(heldByTheAwaiter.expired());
+}
+
 TEST_F(AssetStoreTests, ASynchronousWaitFinishesInlineAndCompletesOnce) {
     RegisterLevels();
     auto handle = store_->LoadAssetAsync<Level>("Levels/First");

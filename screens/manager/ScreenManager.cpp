@@ -94,6 +94,12 @@ void ScreenManager::Subscribe() {
 void ScreenManager::Dispose() {
     subscriptions.EndAll();
     lifespan.End();
+    // A presenter can hold the manager through its own dependencies (the flying rewards do):
+    // letting go of the presenters here breaks that cycle, so their scope can be freed.
+    activeScreens.clear();
+    previousActiveScreen = nullptr;
+    typeToLoadedScreenPresenter.Clear();
+    currentActiveScreen.SetValue(nullptr);
 }
 
 RootUICanvas* ScreenManager::GetRootUICanvas() {

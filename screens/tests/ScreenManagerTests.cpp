@@ -39,6 +39,16 @@ TEST_F(ScreenManagerTest, OpensAScreenByTypeUnderTheShowRootAndMakesItActive) {
     EXPECT_TRUE(runtime.Log().Contains("open screen view HomeScreen"));
 }
 
+TEST_F(ScreenManagerTest, DisposeLetsGoOfEveryPresenterItMade) {
+    std::weak_ptr<HomePresenter> home = Open<HomePresenter>();
+    std::weak_ptr<RewardPopupPresenter> popup = Open<RewardPopupPresenter>();
+    ASSERT_FALSE(home.expired());
+    manager->Dispose();
+    EXPECT_TRUE(home.expired());
+    EXPECT_TRUE(popup.expired());
+    EXPECT_EQ(manager->CurrentActiveScreen().Value(), nullptr);
+}
+
 TEST_F(ScreenManagerTest, OpensWithAModelWhichIsBoundOnEveryOpen) {
     auto home = Open<HomePresenter>();
     auto first = manager->OpenScreen<ShopPresenter, ShopModel>(std::make_shared<ShopModel>(ShopModel{"Gems"}));

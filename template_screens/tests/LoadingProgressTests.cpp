@@ -151,10 +151,11 @@ TEST_F(LoadingViewTests, TheBarFollowsTheTargetTheProgressRaises) {
 
 TEST_F(LoadingViewTests, CompleteLoadingEndsOnTheFirstFrameTheBarShowsAlmostFull) {
     bool done = false;
-    auto wait = [&]() -> engine::Task<void> {
-        co_await view->CompleteLoading();
-        done = true;
-    }();
+    // The coroutine takes what it uses as parameters: a lambda's captures die with the closure.
+    auto wait = [](QentroLoadingScreenView* loading, bool* finished) -> engine::Task<void> {
+        co_await loading->CompleteLoading();
+        *finished = true;
+    }(view, &done);
     int frames = 0;
     int reached = 0;
     while (!done && frames < 50) {
