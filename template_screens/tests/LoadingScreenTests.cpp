@@ -130,3 +130,19 @@ TEST_F(LoadingScreenTests, AConsentRequestStillRunningKeepsTheAppOpenWaitOpen) {
 
 } // namespace
 } // namespace template_screens
+
+namespace template_screens {
+namespace {
+
+TEST_F(LoadingScreenTests, WithTheShippedAfterLoadingStrategyTheFirstBannerIsAskedForOnlyAfterTheSwitch) {
+    Start();
+    auto facade = project->Resolve<game_template::QentroAdServiceWrapper>();
+    ASSERT_EQ(facade->BannerLoadStrategy(), services::BannerLoadStrategy::AfterLoading);
+    ASSERT_TRUE(runtime.RunUntil([&] { return switchStartedAt.has_value(); }, 1000));
+    EXPECT_FALSE(facade->IsShowBannerAd());
+    ASSERT_TRUE(runtime.RunUntil([&] { return !Timings("LoadingMainSceneTime").empty(); }, 600));
+    ASSERT_TRUE(runtime.RunUntil([&] { return facade->IsShowBannerAd(); }, 5));
+}
+
+} // namespace
+} // namespace template_screens
