@@ -21,7 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <type_traits>
 #include <optional>
 
 namespace template_screens {
@@ -36,6 +38,18 @@ public:
     bool requesting = true;
 };
 
+// The game's kind of subclass: three templates preloaded for the next scene once everything else
+// has loaded; no key list at all when `keys` is empty.
+class PreloadingPresenter : public QentroLoadingScreenPresenter {
+public:
+    using QentroLoadingScreenPresenter::QentroLoadingScreenPresenter;
+    engine::Task<void> OnLoadingCompleted() override {
+        auto preload = PreloadAssets<engine::content::Prototype>(keys.empty() ? nullptr : &keys);
+        co_await preload;
+    }
+    std::vector<std::string> keys;
+};
+
 class LoadingScreenTests : public testkit::ProjectScopeFixture {
 protected:
     ~LoadingScreenTests() override {
@@ -43,7 +57,8 @@ protected:
         if (project) project->Dispose();
     }
 
-    void Start(std::shared_ptr<HeldConsent> consent = nullptr) {
+    template <class TPresenter = QentroLoadingScreenPresenter>
+    void Start(std::shared_ptr<HeldConsent> consent = nullptr, std::vector<std::string> keys = {}) {
         project = BuildProject([&](engine::di::ContainerBuilder& builder) {
             game_template::QentroInstaller::RegisterQentro(builder, nullptr, "UIToast");
             platform::LocalDeviceInstaller::RegisterLocalDevice(builder, runtime.GetRuntime(), journal);
@@ -55,7 +70,9 @@ protected:
             foundation::SignalBus::Action([this] { switchStartedAt = engine::Time::RealtimeSinceStartup(); }));
         scope = foundation::SceneScope::Load<testkit::TestSceneScope>(project);
         view = engine::content::Instantiate(*viewPrototype.Root())->GetComponent<QentroLoadingScreenView>();
-        presenter = scope->Container()->Instantiate<QentroLoadingScreenPresenter>();
+        auto made = scope->Container()->Instantiate<TPresenter>();
+        if constexpr (std::is_same_v<TPresenter, PreloadingPresenter>) made->keys = std::move(keys);
+        presenter = made;
         presenter->SetView(view);
     }
     bool InMainScene() const { return scenes.GetActiveScene().Name() == "1.MainScene"; }
@@ -142,6 +159,35 @@ TEST_F(LoadingScreenTests, WithTheShippedAfterLoadingStrategyTheFirstBannerIsAsk
     EXPECT_FALSE(facade->IsShowBannerAd());
     ASSERT_TRUE(runtime.RunUntil([&] { return !Timings("LoadingMainSceneTime").empty(); }, 600));
     ASSERT_TRUE(runtime.RunUntil([&] { return facade->IsShowBannerAd(); }, 5));
+}
+
+} // namespace
+} // namespace template_screens
+
+namespace template_screens {
+namespace {
+
+TEST_F(LoadingScreenTests, ThreePreloadedTemplatesAreThreeMoreStepsAndTheBarNeverMovesBack) {
+    Start<PreloadingPresenter>(nullptr, {"AudioSource", "UIToast", "UIPopupNotice"});
+    float highest = 0.0f;
+    bool fell = false;
+    const bool finished = runtime.RunUntil([&] {
+        const float target = view->Progress();
+        fell = fell || target < highest;
+        highest = std::max(highest, target);
+        return !Timings("LoadingMainSceneTime").empty();
+    }, 1000);
+    ASSERT_TRUE(finished);
+    EXPECT_FALSE(fell);
+    // The extra step, pool, app-open wait, two table signals, player data, three keys, scene load.
+    EXPECT_EQ(presenter->LoadingSteps(), 10);
+}
+
+TEST_F(LoadingScreenTests, APreloadWithoutKeysEndsTheStartUpBeforeTheSceneSwitch) {
+    Start<PreloadingPresenter>();
+    runtime.RunFor(8.0f);
+    EXPECT_FALSE(switchStartedAt.has_value());
+    EXPECT_TRUE(runtime.Log().Contains(engine::LogSeverity::Exception, "keys"));
 }
 
 } // namespace
