@@ -8,6 +8,7 @@ namespace template_screens {
 
 void RegisterQentroBaseScreenUtils(engine::ModuleBuilder& module);
 void RegisterQentroLoadingScreenView(engine::ModuleBuilder& module);
+void RegisterQentroLoadingScreenPresenter(engine::ModuleBuilder& module);
 void RegisterAttSceneScope(engine::ModuleBuilder& module);
 void RegisterAppTrackingController(engine::ModuleBuilder& module);
 
@@ -17,6 +18,7 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterQentroBaseScreenUtils(module);
     // The loading screen.
     RegisterQentroLoadingScreenView(module);
+    RegisterQentroLoadingScreenPresenter(module);
     // The tracking-consent scene.
     RegisterAttSceneScope(module);
     RegisterAppTrackingController(module);

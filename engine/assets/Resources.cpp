@@ -1,6 +1,7 @@
 #include "engine/assets/Resources.h"
 
 #include "engine/core/Exceptions.h"
+#include "engine/tasks/Awaitables.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -68,5 +69,10 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
 const std::filesystem::path& Resources::Root() { return RootPath(); }
 void Resources::SetRoot(std::filesystem::path root) { RootPath() = std::move(root); }
 void Resources::ResetRoot() { RootPath() = DefaultRoot(); }
+
+Task<void> Resources::UnloadUnusedAssets() {
+    // The next frame starts after this one's deferred destroys.
+    co_await NextFrame();
+}
 
 } // namespace engine

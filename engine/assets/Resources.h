@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/tasks/Task.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,6 +25,11 @@ public:
     static void SetRoot(std::filesystem::path root);
     // Back to the build's content folder (or GAME_CONTENT_DIR when set).
     static void ResetRoot();
+
+    // Ends once what nothing holds any more is freed. Assets live as long as someone holds them,
+    // so there is no store to sweep: what waits are the objects destroyed up to now, parked until
+    // the end of their frame, and what only they held. Main thread.
+    static Task<void> UnloadUnusedAssets();
 };
 
 } // namespace engine

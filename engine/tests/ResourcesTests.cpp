@@ -1,6 +1,8 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Exceptions.h"
+#include "engine/scene/SceneObject.h"
 #include "testkit/GlobalsGuard.h"
+#include "testkit/SceneTestSupport.h"
 #include "testkit/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +44,34 @@ TEST_F(ResourcesTests, PathsLeavingTheRootAreRefused) {
 TEST(ResourcesDefaultTests, TheShippedContentIsTheDefaultRoot) {
     testkit::GlobalsGuard globals;
     EXPECT_TRUE(Resources::LoadText("GameConfigs/VuskConfig").has_value());
+}
+
+} // namespace
+} // namespace engine
+
+namespace engine {
+namespace {
+
+// What a destroyed object alone held.
+class Holder : public Component {
+public:
+    std::shared_ptr<int> asset;
+};
+
+TEST(ResourcesUnloadTests, UnloadUnusedAssetsEndsOnceWhatOnlyDestroyedObjectsHeldIsFreed) {
+    testkit::GlobalsGuard globals;
+    testkit::SceneFixture fixture;
+    auto* object = SceneObject::Create("Level");
+    auto asset = std::make_shared<int>(7);
+    const std::weak_ptr<int> watched = asset;
+    object->AddComponent<Holder>()->asset = std::move(asset);
+    Object::Destroy(object);
+    EXPECT_FALSE(watched.expired()); // parked until the end of the frame
+
+    auto unload = Resources::UnloadUnusedAssets();
+    ASSERT_TRUE(fixture.rt.RunUntil([&] { return unload.IsCompleted(); }));
+    unload.GetResult();
+    EXPECT_TRUE(watched.expired());
 }
 
 } // namespace
