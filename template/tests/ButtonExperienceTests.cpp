@@ -1,5 +1,6 @@
 #include "engine/audio/AudioVoice.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/ui/Button.h"
 #include "platform/device/IHaptics.h"
 #include "platform/device/LocalHaptics.h"
@@ -38,6 +39,9 @@ protected:
     // Presses the popup's close button and lets the close and the click sound run.
     void PressClose(screens::NotificationPopupPresenter& popup) {
         View(popup)->BtnOk()->Press();
+        // The click's clip loads on a worker, in real time: wait for it before the frames.
+        engine::Runtime& loop = runtime.GetRuntime();
+        runtime.RunUntil([&] { return loop.Pool().OutstandingCount() == 0 && !loop.GetScheduler().HasRemotePosts(); });
         runtime.RunFor(1.0f);
     }
     std::size_t Haptics() {
