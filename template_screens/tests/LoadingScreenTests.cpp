@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <type_traits>
 #include <optional>
@@ -70,6 +71,7 @@ protected:
             foundation::SignalBus::Action([this] { switchStartedAt = engine::Time::RealtimeSinceStartup(); }));
         scope = foundation::SceneScope::Load<testkit::TestSceneScope>(project);
         view = engine::content::Instantiate(*viewPrototype.Root())->GetComponent<QentroLoadingScreenView>();
+        progress = view->ProgressTarget();
         auto made = scope->Container()->Instantiate<TPresenter>();
         if constexpr (std::is_same_v<TPresenter, PreloadingPresenter>) made->keys = std::move(keys);
         presenter = made;
@@ -95,6 +97,8 @@ protected:
         R"({"name": "QentroLoadingScreenView", "components": [{"type": "RectTransform"}, {"type": "QentroLoadingScreenView"}]})",
         "LoadingView");
     QentroLoadingScreenView* view = nullptr;
+    // The bar's target outlives the view, which goes with the loading scene.
+    std::shared_ptr<std::atomic<float>> progress;
     std::shared_ptr<QentroLoadingScreenPresenter> presenter;
     std::optional<float> switchStartedAt;
 };
@@ -112,7 +116,7 @@ TEST_F(LoadingScreenTests, TheStartUpEndsInTheNextSceneAfterTheAppOpenThresholdW
 
     // The extra step, pool, app-open wait, two table signals, player data, scene load.
     EXPECT_EQ(presenter->LoadingSteps(), 7);
-    EXPECT_FLOAT_EQ(view->Progress(), 1.0f);
+    EXPECT_FLOAT_EQ(progress->load(), 1.0f);
     EXPECT_EQ(Timings("GameLoadingTime").size(), 1u);
     EXPECT_EQ(Timings("LoadingMainSceneTime").size(), 1u);
     EXPECT_TRUE(runtime.Log().Contains("Game Loading Time: "));
@@ -172,7 +176,7 @@ TEST_F(LoadingScreenTests, ThreePreloadedTemplatesAreThreeMoreStepsAndTheBarNeve
     float highest = 0.0f;
     bool fell = false;
     const bool finished = runtime.RunUntil([&] {
-        const float target = view->Progress();
+        const float target = progress->load();
         fell = fell || target < highest;
         highest = std::max(highest, target);
         return !Timings("LoadingMainSceneTime").empty();
