@@ -128,6 +128,22 @@ TEST_F(WidgetTests, ANewSignalMidCountStartsFromItsOwnStartAndTheIconFromScaleOn
     EXPECT_FLOAT_EQ(icon->LocalScale().x, 1.0f);
 }
 
+TEST_F(WidgetTests, FlyingCoinsLandOnTheActiveCounterWhichThenCountsUp) {
+    StartScene();
+    QentroGameplayScreen* view = OpenHud();
+    engine::ui::Text* value = view->CurrencyView()->CurrencyValueText();
+    auto inventory = Get<game_template::QentroInventoryDataController>();
+    const int before = inventory->GetCurrencyValue("Coin");
+    auto change = inventory->AddCurrency(40, "Coin", engine::Ref<engine::RectTransform>(view->BtnHome()->GetSceneObject()->GetComponent<engine::RectTransform>()));
+    runtime.RunFor(1.0f);
+    EXPECT_EQ(value->GetText(), std::to_string(before)) << "the count waits for the first landing";
+    ASSERT_TRUE(runtime.RunUntil([&] { return change.IsCompleted(); }));
+    runtime.Step(0.001f);
+    EXPECT_EQ(value->GetColor(), kGreen);
+    runtime.RunFor(2.0f);
+    EXPECT_EQ(value->GetText(), std::to_string(before + 40));
+}
+
 // A blend switch wired in code: the fields are the template's.
 class WiredBlendButton : public QentroBlendButton {
 public:
