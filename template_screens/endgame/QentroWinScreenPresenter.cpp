@@ -1,5 +1,6 @@
 #include "template_screens/endgame/QentroWinScreenPresenter.h"
 
+#include "engine/core/Exceptions.h"
 #include "engine/di/InjectableRegistry.h"
 #include "engine/text/Format.h"
 #include "engine/tween/Animate.h"
@@ -34,6 +35,13 @@ constexpr float kProgressSeconds = 0.5f;
 
 std::string Percent(float value) { return engine::Format("{0:N0}%", value * 100.0f); }
 
+// The win view's elements are all authored: a missing one fails the step that needs it.
+template <class T>
+T* Require(T* element, const char* field) {
+    if (element == nullptr) throw engine::MissingReferenceException(std::string("QentroWinScreenView has no ") + field + ".");
+    return element;
+}
+
 } // namespace
 
 QentroWinScreenPresenter::QentroWinScreenPresenter(
@@ -58,17 +66,15 @@ void QentroWinScreenPresenter::OnViewReady() {
 
 engine::Task<void> QentroWinScreenPresenter::BindData(std::shared_ptr<QentroWinScreenModel> screenModel) {
     auto* view = View();
-    // The win view must have its ads button.
-    if (view->BtnAds() == nullptr) throw engine::MissingReferenceException("QentroWinScreenView has no btnAds.");
-    view->BtnAds()->BindData(AdPlacement());
+    Require(view->BtnAds(), "btnAds")->BindData(AdPlacement());
     ItemUnlockProgress(screenModel->ItemUnlockLastValue, screenModel->ItemUnlockNewValue).Forget();
     SoundServices->PlaySoundWin();
     if (view->UseLightGlow()) {
         if (tweenSpin) tweenSpin->Kill();
-        tweenSpin = engine::tween::TweenRotateBy(view->ImgLightGlow()->GetTransform(), engine::Vector3(0.0f, 0.0f, -360.0f), 5.0f);
+        tweenSpin = engine::tween::TweenRotateBy(Require(view->ImgLightGlow(), "imgLightGlow")->GetTransform(), engine::Vector3(0.0f, 0.0f, -360.0f), 5.0f);
         tweenSpin->WithEase(Ease::Linear).WithLoops(-1, engine::tween::LoopType::Yoyo).WithTime(TweenTime::Unscaled);
     }
-    if (view->UseStarRate()) co_await view->StarRateView()->SetStarRate(screenModel->StarRate);
+    if (view->UseStarRate()) co_await Require(view->StarRateView(), "starRateView")->SetStarRate(screenModel->StarRate);
 }
 
 engine::Task<void> QentroWinScreenPresenter::ItemUnlockProgress(float lastValue, float newValue) {
@@ -77,7 +83,7 @@ engine::Task<void> QentroWinScreenPresenter::ItemUnlockProgress(float lastValue,
     std::vector<std::shared_ptr<engine::tween::Tween>> tweens;
     auto* view = View();
     if (view->UseItemUnlockProgressText()) {
-        auto* text = view->TxtItemUnlockProgress();
+        auto* text = Require(view->TxtItemUnlockProgress(), "txtItemUnlockProgress");
         text->SetText(Percent(lastValue));
         auto count = engine::tween::AnimateFloat(lastValue, newValue, kProgressSeconds,
                                                  [text](float value) { text->SetText(Percent(value)); });
@@ -86,7 +92,7 @@ engine::Task<void> QentroWinScreenPresenter::ItemUnlockProgress(float lastValue,
         tweens.push_back(count);
     }
     if (view->UseItemUnlockProgressSlider()) {
-        auto* slider = view->SliderItemUnlockProgress();
+        auto* slider = Require(view->SliderItemUnlockProgress(), "sliderItemUnlockProgress");
         slider->SetValue(lastValue);
         auto fill = engine::tween::TweenValue(slider, newValue, kProgressSeconds);
         fill->WithEase(Ease::Linear).WithTime(TweenTime::Unscaled);
@@ -113,9 +119,9 @@ engine::Task<void> QentroWinScreenPresenter::ItemUnlockProgress(float lastValue,
         }
         if (loaded && self->HasLiveView()) {
             view = self->View();
-            auto* image = view->ImgItemUnlockProgress();
+            auto* image = Require(view->ImgItemUnlockProgress(), "imgItemUnlockProgress");
             image->SetSprite(sprite);
-            view->ImgItemUnlockProgressBackground()->SetSprite(sprite);
+            Require(view->ImgItemUnlockProgressBackground(), "imgItemUnlockProgressBackground")->SetSprite(sprite);
             image->SetFillAmount(lastValue);
             auto fill = engine::tween::TweenFillAmount(image, newValue, kProgressSeconds);
             fill->WithEase(Ease::Linear).WithTime(TweenTime::Unscaled);

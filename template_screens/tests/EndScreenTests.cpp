@@ -134,8 +134,12 @@ TEST_F(EndScreenTests, TheUnlockProgressRisesAndRecordsTheItemsStatus) {
     runtime.RunFor(0.75f);
     EXPECT_EQ(view->TxtItemUnlockProgress()->GetText(), "50%");
     EXPECT_FLOAT_EQ(view->SliderItemUnlockProgress()->Value(), 0.5f);
-    EXPECT_FLOAT_EQ(view->ImgItemUnlockProgress()->FillAmount(), 0.5f);
-    EXPECT_NE(view->ImgItemUnlockProgress()->GetSprite(), nullptr) << "the item's picture";
+    // The picture loads through the asset service (at once when it is held already); its fill runs
+    // half a second from then.
+    auto* picture = view->ImgItemUnlockProgress();
+    ASSERT_TRUE(runtime.RunUntil([&] { return picture->GetSprite() != nullptr; }));
+    runtime.RunFor(0.6f);
+    EXPECT_FLOAT_EQ(picture->FillAmount(), 0.5f);
     EXPECT_EQ(StatusOf(item), Status::InProgress);
 
     // -> 1: owned once the animations end.

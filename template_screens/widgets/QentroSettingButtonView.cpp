@@ -1,6 +1,7 @@
 #include "template_screens/widgets/QentroSettingButtonView.h"
 
 #include "engine/content/RegisterComponent.h"
+#include "engine/core/Exceptions.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/tween/Animate.h"
 #include "engine/tween/TransformTweens.h"
@@ -30,6 +31,14 @@ std::shared_ptr<engine::tween::Tween> ScaleY(engine::RectTransform* rect, float 
     return tween;
 }
 
+engine::ui::Button& ButtonOf(const QentroOnOffButton& toggle) {
+    auto* button = toggle.Button();
+    if (button == nullptr) {
+        throw engine::MissingReferenceException("The toggle " + toggle.GetSceneObject()->Name() + " has no button.");
+    }
+    return *button;
+}
+
 } // namespace
 
 void QentroSettingButtonView::Awake() {
@@ -37,9 +46,9 @@ void QentroSettingButtonView::Awake() {
     screenManager = container->Resolve<screens::IScreenManager>();
     settingDataController = container->Resolve<game_template::QentroSettingDataController>();
     SettingButton->OnClick().Add([this] { OnClick().Forget(); });
-    MusicButton->Button()->OnClick().Add([this] { OnClickMusicButton(); });
-    SoundButton->Button()->OnClick().Add([this] { OnClickSoundButton(); });
-    VibrateButton->Button()->OnClick().Add([this] { OnVibrationButton(); });
+    ButtonOf(*MusicButton).OnClick().Add([this] { OnClickMusicButton(); });
+    ButtonOf(*SoundButton).OnClick().Add([this] { OnClickSoundButton(); });
+    ButtonOf(*VibrateButton).OnClick().Add([this] { OnVibrationButton(); });
     reverseButtonList.assign(ButtonList.rbegin(), ButtonList.rend());
     InitDropdown();
     InitButton();
