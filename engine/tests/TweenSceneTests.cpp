@@ -67,6 +67,25 @@ TEST(TweenSceneTests, RotationTakesTheShortestWayUnlessToldOtherwise) {
     EXPECT_NEAR(Mathf::DeltaAngle(10.0f, written->LocalEulerAngles().z), 0.0f, 1e-2f);
 }
 
+TEST(TweenSceneTests, RotateByTurnsAboutTheWorldAxisFromWhereItStartsTheWholeWay) {
+    SceneFixture f;
+    auto* parent = SceneObject::Create("Tilted")->GetTransform();
+    parent->SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
+    auto* t = SceneObject::Create("Star", parent->GetSceneObject())->GetTransform();
+    t->SetLocalEulerAngles({0.0f, 0.0f, 30.0f});
+    auto spin = TweenRotateBy(t, {0.0f, 0.0f, -360.0f}, 1.0f);
+    spin->WithEase(Ease::Linear);
+    f.rt.Step(kQuarter);
+    // A quarter of a full turn clockwise from 120 in the world: no shortest way back to the start.
+    EXPECT_NEAR(Mathf::DeltaAngle(30.0f, t->EulerAngles().z), 0.0f, 1e-2f);
+    EXPECT_NEAR(Mathf::DeltaAngle(-60.0f, t->LocalEulerAngles().z), 0.0f, 1e-2f);
+    f.rt.Step(kQuarter);
+    EXPECT_NEAR(Mathf::DeltaAngle(300.0f, t->EulerAngles().z), 0.0f, 1e-2f);
+    f.rt.StepFrames(2, kQuarter);
+    EXPECT_NEAR(Mathf::DeltaAngle(120.0f, t->EulerAngles().z), 0.0f, 1e-2f);
+    EXPECT_FALSE(spin->IsActive());
+}
+
 TEST(TweenSceneTests, ATweenDiesWithItsTargetWithoutTouchingIt) {
     for (const bool immediate : {false, true}) {
         SceneFixture f;

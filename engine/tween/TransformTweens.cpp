@@ -100,6 +100,20 @@ std::shared_ptr<ValueTween<Vector3>> TweenLocalRotation(Transform* transform, co
                   path);
 }
 
+std::shared_ptr<ValueTween<float>> TweenRotateBy(Transform* transform, const Vector3& byEuler, float duration) {
+    auto* t = Require(transform);
+    // The start rotation is read with the start value, at the first update after the delay.
+    auto start = std::make_shared<Quaternion>();
+    return Animate<float>(
+        t,
+        [t, start] {
+            *start = t->Rotation();
+            return 0.0f;
+        },
+        [t, start, byEuler](const float& progress) { t->SetRotation(Quaternion::Euler(byEuler * progress) * *start); },
+        1.0f, duration);
+}
+
 std::shared_ptr<ValueTween<Vector2>> TweenAnchoredPosition(RectTransform* transform, const Vector2& end, float duration) {
     auto* t = Require(transform);
     return Animate<Vector2>(t, [t] { return t->AnchoredPosition(); },

@@ -34,6 +34,10 @@ std::shared_ptr<ValueTween<Vector3>> TweenRotation(Transform* transform, const V
                                                    RotationPath path = RotationPath::Shortest);
 std::shared_ptr<ValueTween<Vector3>> TweenLocalRotation(Transform* transform, const Vector3& endEuler, float duration,
                                                         RotationPath path = RotationPath::Shortest);
+// Turns by the Euler angles about the world axes, on top of the rotation the tween starts from:
+// no shortest way, so a turn by (0, 0, -360) spins once. The tweened value is the progress 0..1
+// (past 1 on incremental loops, which keep turning).
+std::shared_ptr<ValueTween<float>> TweenRotateBy(Transform* transform, const Vector3& byEuler, float duration);
 std::shared_ptr<ValueTween<Vector2>> TweenAnchoredPosition(RectTransform* transform, const Vector2& end, float duration);
 std::shared_ptr<ValueTween<Vector2>> TweenSizeDelta(RectTransform* transform, const Vector2& end, float duration);
 

@@ -25,9 +25,9 @@
 #include <functional>
 #include <memory>
 
-namespace game_template::testing {
+namespace testkit {
 
-class TemplateSceneFixture : public testkit::ProjectScopeFixture {
+class TemplateSceneFixture : public ProjectScopeFixture {
 protected:
     using Configure = std::function<void(engine::di::ContainerBuilder&)>;
 
@@ -39,7 +39,7 @@ protected:
         canvasObject->AddComponent<engine::ui::Canvas>();
         canvas = canvasObject->AddComponent<screens::RootUICanvas>();
         project = BuildProject([this, configure](engine::di::ContainerBuilder& builder) {
-            QentroInstaller::RegisterQentro(builder, nullptr, "UIToast");
+            game_template::QentroInstaller::RegisterQentro(builder, nullptr, "UIToast");
             platform::LocalDeviceInstaller::RegisterLocalDevice(builder, runtime.GetRuntime(),
                                                                 std::make_shared<platform::SdkJournal>());
             if (configure) configure(builder);
@@ -47,7 +47,7 @@ protected:
         auto load = project->Resolve<datatables::BlueprintReaderManager>()->LoadBlueprint();
         ASSERT_TRUE(runtime.RunUntil([&] { return load.IsCompleted(); }));
         load.GetResult();
-        scene = foundation::SceneScope::Load<testkit::TestSceneScope>(project);
+        scene = foundation::SceneScope::Load<TestSceneScope>(project);
         bus = project->Resolve<foundation::SignalBus>();
         manager = project->Resolve<screens::IScreenManager>();
     }
@@ -75,4 +75,4 @@ protected:
     std::shared_ptr<screens::IScreenManager> manager;
 };
 
-} // namespace game_template::testing
+} // namespace testkit
