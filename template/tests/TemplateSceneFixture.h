@@ -1,78 +1,8 @@
 #pragma once
 
-// The project scope as the runner composes it (the foundation, the template, the device
-// stand-ins), the template tables loaded, a scene scope, a bare root canvas (every root is its
-// own transform) and the real screen manager, for the template's popups and flying rewards.
-
-#include "datatables/flow/BlueprintReaderManager.h"
-#include "engine/scene/RectTransform.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-#include "foundation/di/SceneScope.h"
-#include "foundation/signals/SignalBus.h"
-#include "platform/LocalDeviceInstaller.h"
-#include "screens/manager/IScreenManager.h"
-#include "screens/manager/SceneDirector.h"
-#include "screens/views/RootUICanvas.h"
-#include "template/QentroInstaller.h"
-#include "testkit/ProjectScopeFixture.h"
-#include "testkit/TestSceneScope.h"
-
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <memory>
+// The template's tests name the test kit's scene fixture as their own.
+#include "testkit/TemplateSceneFixture.h"
 
 namespace game_template::testing {
-
-class TemplateSceneFixture : public testkit::ProjectScopeFixture {
-protected:
-    using Configure = std::function<void(engine::di::ContainerBuilder&)>;
-
-    void Start(Configure configure = {}) {
-        screens::SceneDirector::CurrentSceneName = "Main";
-        engine::SceneObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
-        engine::SceneObject* canvasObject = engine::SceneObject::Create("RootUICanvas");
-        canvasObject->AddComponent<engine::RectTransform>();
-        canvasObject->AddComponent<engine::ui::Canvas>();
-        canvas = canvasObject->AddComponent<screens::RootUICanvas>();
-        project = BuildProject([this, configure](engine::di::ContainerBuilder& builder) {
-            QentroInstaller::RegisterQentro(builder, nullptr, "UIToast");
-            platform::LocalDeviceInstaller::RegisterLocalDevice(builder, runtime.GetRuntime(),
-                                                                std::make_shared<platform::SdkJournal>());
-            if (configure) configure(builder);
-        });
-        auto load = project->Resolve<datatables::BlueprintReaderManager>()->LoadBlueprint();
-        ASSERT_TRUE(runtime.RunUntil([&] { return load.IsCompleted(); }));
-        load.GetResult();
-        scene = foundation::SceneScope::Load<testkit::TestSceneScope>(project);
-        bus = project->Resolve<foundation::SignalBus>();
-        manager = project->Resolve<screens::IScreenManager>();
-    }
-    ~TemplateSceneFixture() override {
-        if (scene) scene->Unload();
-        if (project) project->Dispose();
-    }
-
-    template <class T>
-    std::shared_ptr<T> Get() {
-        return project->Resolve<T>();
-    }
-    template <class T>
-    std::shared_ptr<T> Open() {
-        auto open = manager->OpenScreen<T>();
-        EXPECT_TRUE(runtime.RunUntil([&] { return open.IsCompleted(); }));
-        return open.GetResult();
-    }
-
-    engine::SceneManager scenes{runtime.GetRuntime()};
-    screens::RootUICanvas* canvas = nullptr;
-    std::shared_ptr<engine::di::LifetimeScope> project;
-    engine::Ref<foundation::SceneScope> scene;
-    std::shared_ptr<foundation::SignalBus> bus;
-    std::shared_ptr<screens::IScreenManager> manager;
-};
-
+using TemplateSceneFixture = testkit::TemplateSceneFixture;
 } // namespace game_template::testing
