@@ -5,7 +5,9 @@
 
 #include "foundation/audio/SoundSetting.h"
 #include "template/controllers/QentroSettingDataController.h"
+#include "template/analytics/PellixEvents.h"
 #include "template/data/QentroUserSettingData.h"
+#include "template_screens/tests/RecordingAnalytics.h"
 #include "template_screens/tests/CollectionSceneFixture.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +20,9 @@ namespace {
 class SettingsPopupTests : public testing::CollectionSceneFixture {
 protected:
     void SetUp() override {
-        StartScene();
+        StartScene([this](engine::di::ContainerBuilder& builder) {
+            builder.RegisterInstance<services::IAnalyticServices>(analytics);
+        });
         sound = Get<foundation::SoundSetting>();
         settings = Get<game_template::QentroUserSettingData>();
     }
@@ -36,6 +40,15 @@ protected:
         return popup;
     }
 
+    std::vector<std::string> Clicks() const {
+        std::vector<std::string> clicks;
+        for (const auto* click : analytics->Events<game_template::Pellix::ButtonClick>()) {
+            clicks.push_back(click->screen_name + " " + click->name);
+        }
+        return clicks;
+    }
+
+    std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
     std::shared_ptr<foundation::SoundSetting> sound;
     std::shared_ptr<game_template::QentroUserSettingData> settings;
 };
@@ -70,6 +83,11 @@ TEST_F(SettingsPopupTests, TheSwitchesShowTheStoredSettingsAndATapRedrawsAllThre
     EXPECT_EQ(popup->GetScreenStatus(), screens::ScreenStatus::Opened);
     EXPECT_EQ(sound->SoundValue.Value(), 0.0f);
     EXPECT_EQ(sound->MusicValue.Value(), 1.0f);
+    // Every tap is tracked under the popup's view.
+    EXPECT_EQ(Clicks(), (std::vector<std::string>{
+                            "Main/QentroSettingPopupView MusicButton", "Main/QentroSettingPopupView SoundButton",
+                            "Main/QentroSettingPopupView VibrationButton", "Main/QentroSettingPopupView VibrationButton",
+                            "Main/QentroSettingPopupView ReplayButton", "Main/QentroSettingPopupView HomeButton"}));
 }
 
 TEST_F(SettingsPopupTests, TheBlendSwitchesStartFromTheSettingsSlideOnATapAndCloseCloses) {
@@ -98,6 +116,7 @@ TEST_F(SettingsPopupTests, TheBlendSwitchesStartFromTheSettingsSlideOnATapAndClo
     Tap(view->BtnClose.Get());
     runtime.RunFor(1.0f);
     EXPECT_EQ(popup->GetScreenStatus(), screens::ScreenStatus::Closed);
+    EXPECT_TRUE(Clicks().empty()) << "this popup tracks nothing";
 }
 
 } // namespace
