@@ -34,6 +34,7 @@ QentroCollectionItemViewHelper::QentroCollectionItemViewHelper(
 engine::Task<void> QentroCollectionItemViewHelper::BindDataItem(ItemCollectionItemModelPtr model,
                                                                 ItemCollectionItemView* view) {
     const engine::CancellationToken life = lifespan.Token();
+    if (view == nullptr || model == nullptr || model->ItemData == nullptr) co_return;
     const engine::Ref<ItemCollectionItemView> cell(view);
     const std::uint64_t generation = view->BeginBinding();
     const auto* item = model->ItemBlueprintRecord();
