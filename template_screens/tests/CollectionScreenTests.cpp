@@ -270,7 +270,12 @@ TEST_F(CollectionScreenTests, TheRandomDrawGivesInputBackOnEveryExit) {
         for (const auto& id : c.withoutRecord) records.Remove(id);
         auto* events = engine::ui::EventSystem::Current();
         testkit::LogCapture log;
-        screen->OnClickUnlockRandomButton();
+        if (c.withoutRecord.empty()) {
+            screen->OnClickUnlockRandomButton(); // its button is hidden
+        } else {
+            ShowCategory(*screen, 0);
+            Tap(screen->GetView()->btnUnlockRandom.Get(), 1);
+        }
         if (c.breakTheEnd) Model(*screen, "outfit_party")->ItemData->ItemBlueprintRecord = nullptr;
         if (c.lockedUntil > 0) {
             EXPECT_TRUE(events->IsInputLocked());
