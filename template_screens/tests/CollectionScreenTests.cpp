@@ -296,6 +296,29 @@ TEST_F(CollectionScreenTests, TheRandomDrawGivesInputBackOnEveryExit) {
     }
 }
 
+TEST_F(CollectionScreenTests, TheNotAffordableMarkFollowsThePriceInTheItemsCurrencyWhateverItsUnlockType) {
+    struct Case {
+        const char* currency;
+        int price;
+        UnlockType unlockType;
+        bool affordable;
+    };
+    const Case cases[] = {
+        {"", 999, UnlockType::SoftCurrency, true}, {"Coin", 100, UnlockType::SoftCurrency, true},
+        {"Coin", 101, UnlockType::SoftCurrency, false}, {"Coin", 101, UnlockType::Ads, false},
+    };
+    SetCoins(100);
+    auto helper = Get<QentroCollectionItemViewHelper>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.currency) + " " + std::to_string(c.price));
+        ItemCollectionItemModel model;
+        model.ItemData = std::make_shared<QentroItemData>();
+        model.ItemData->ShopBlueprintRecord =
+            std::make_shared<const game_template::QentroShopRecord>(game_template::QentroShopRecord{"x", c.unlockType, c.currency, c.price});
+        EXPECT_EQ(helper->IsItemBuyCoinAble(model), c.affordable);
+    }
+}
+
 TEST_F(CollectionScreenTests, AnOlderBindingOfACellWritesNothing) {
     auto screen = OpenCollection();
     auto helper = Get<QentroCollectionItemViewHelper>();
