@@ -177,12 +177,13 @@ void RegisterQentroServices(engine::di::ContainerBuilder& builder, engine::Trans
 namespace QentroInstaller {
 
 void RegisterQentro(engine::di::ContainerBuilder& builder, engine::Transform* rootTransform,
-                    const std::string& toastTemplate) {
+                    const std::string& toastTemplate, const UpperLayerInstallers& upperLayers) {
     // 1.
     if (auto* runtime = engine::Runtime::Current()) runtime->SetTargetFrameRate(60);
     // 2.
     builder.Register<QentroAnimationHelper>(engine::di::Lifetime::Singleton).AsSelf();
-    // 3. The collection-item helper: the template screens' (not built yet).
+    // 3. The collection-item helper, as itself.
+    if (upperLayers.RegisterCollectionItemViewHelper) upperLayers.RegisterCollectionItemViewHelper(builder);
     // 4. A game's subclass of the break-ads helper replaces it (the first in registry order).
     foundation::ContainerUtils::RegisterFromDerivedType<BreakAdsViewHelper>(builder, engine::di::Lifetime::Singleton);
     // 5.

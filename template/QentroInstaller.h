@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -15,10 +16,18 @@ class ContainerBuilder;
 // bound under IInitializable). The game's project scope calls it right after RegisterCorvale.
 namespace game_template::QentroInstaller {
 
+// The registrations of the template screens, which the template cannot call itself: the
+// composition root that sees every layer hands them in, and each runs at its step. An empty one
+// is skipped.
+struct UpperLayerInstallers {
+    // Step 3: the collection cells' view helper.
+    std::function<void(engine::di::ContainerBuilder&)> RegisterCollectionItemViewHelper;
+};
+
 // rootTransform is the project scope's own object; toastTemplate the asset key of the toast's
 // scene-object template.
 void RegisterQentro(engine::di::ContainerBuilder& builder, engine::Transform* rootTransform,
-                    const std::string& toastTemplate);
+                    const std::string& toastTemplate, const UpperLayerInstallers& upperLayers = {});
 
 } // namespace game_template::QentroInstaller
 

@@ -29,6 +29,22 @@ void RegisterQentroLoseScreenPresenter(engine::ModuleBuilder& module);
 void RegisterQentroWinScreenPresenter(engine::ModuleBuilder& module);
 void RegisterQentroLoseOp2Presenter(engine::ModuleBuilder& module);
 void RegisterQentroWinOp2ScreenPresenter(engine::ModuleBuilder& module);
+void RegisterQentroSettingPopupView(engine::ModuleBuilder& module);
+void RegisterQentroSettingPopupPresenter(engine::ModuleBuilder& module);
+void RegisterQentroBlendButtonSettingPopupView(engine::ModuleBuilder& module);
+void RegisterQentroBlendButtonSettingPopupPresenter(engine::ModuleBuilder& module);
+
+namespace CollectionNew {
+void RegisterQentroNewCollectionScreen(engine::ModuleBuilder& module);
+void RegisterQentroNewCollectionScreenPresenter(engine::ModuleBuilder& module);
+void RegisterItemCollectionItemView(engine::ModuleBuilder& module);
+void RegisterItemCollectionItemPresenter(engine::ModuleBuilder& module);
+void RegisterItemCollectionGridAdapter(engine::ModuleBuilder& module);
+void RegisterTopButtonBarItemView(engine::ModuleBuilder& module);
+void RegisterTopButtonPresenter(engine::ModuleBuilder& module);
+void RegisterTopButtonBarAdapter(engine::ModuleBuilder& module);
+void RegisterQentroCollectionItemViewHelper(engine::ModuleBuilder& module);
+} // namespace CollectionNew
 
 void RegisterTypes(engine::TypeRegistry& registry) {
     auto module = registry.Module("template_screens");
@@ -61,6 +77,22 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterQentroWinScreenPresenter(module);
     RegisterQentroLoseOp2Presenter(module);
     RegisterQentroWinOp2ScreenPresenter(module);
+    // Shared widgets.
+    // The settings popups.
+    RegisterQentroSettingPopupView(module);
+    RegisterQentroSettingPopupPresenter(module);
+    RegisterQentroBlendButtonSettingPopupView(module);
+    RegisterQentroBlendButtonSettingPopupPresenter(module);
+    // The item collection screen and its cells.
+    CollectionNew::RegisterQentroNewCollectionScreen(module);
+    CollectionNew::RegisterQentroNewCollectionScreenPresenter(module);
+    CollectionNew::RegisterItemCollectionItemView(module);
+    CollectionNew::RegisterItemCollectionItemPresenter(module);
+    CollectionNew::RegisterItemCollectionGridAdapter(module);
+    CollectionNew::RegisterTopButtonBarItemView(module);
+    CollectionNew::RegisterTopButtonPresenter(module);
+    CollectionNew::RegisterTopButtonBarAdapter(module);
+    CollectionNew::RegisterQentroCollectionItemViewHelper(module);
 }
 
 } // namespace template_screens

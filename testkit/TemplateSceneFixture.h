@@ -39,7 +39,7 @@ protected:
         canvasObject->AddComponent<engine::ui::Canvas>();
         canvas = canvasObject->AddComponent<screens::RootUICanvas>();
         project = BuildProject([this, configure](engine::di::ContainerBuilder& builder) {
-            game_template::QentroInstaller::RegisterQentro(builder, nullptr, "UIToast");
+            game_template::QentroInstaller::RegisterQentro(builder, nullptr, "UIToast", TemplateUpperLayers());
             platform::LocalDeviceInstaller::RegisterLocalDevice(builder, runtime.GetRuntime(),
                                                                 std::make_shared<platform::SdkJournal>());
             if (configure) configure(builder);
@@ -52,6 +52,8 @@ protected:
         manager = project->Resolve<screens::IScreenManager>();
     }
     ~TemplateSceneFixture() override {
+        // The views go while the project's signal bus still answers their destruction.
+        if (canvas != nullptr) engine::Object::DestroyImmediate(canvas->GetSceneObject());
         if (scene) scene->Unload();
         if (project) project->Dispose();
     }

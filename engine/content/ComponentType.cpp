@@ -31,6 +31,10 @@ const ComponentType* Find(const TypeRegistry& registry, TypeKey type) {
 }
 
 const ComponentType* FindByName(const TypeRegistry& registry, std::string_view name) {
+    // A full name picks one of the classes that share a short name.
+    if (const TypeInfo* info = registry.FindByFullName(name)) {
+        if (const auto* attribute = info->GetOwnAttribute<ComponentAttribute>()) return attribute->type.get();
+    }
     for (const TypeInfo* info : registry.FindByName(name)) {
         if (const auto* attribute = info->GetOwnAttribute<ComponentAttribute>()) return attribute->type.get();
     }

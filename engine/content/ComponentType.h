@@ -70,7 +70,7 @@ struct ComponentAttribute {
 namespace ComponentTypes {
 // The content entry of exactly that type, or null.
 const ComponentType* Find(const TypeRegistry& registry, TypeKey type);
-// The registered component type of that short name, or null.
+// The registered component type of that full name, else the first of that short name, or null.
 const ComponentType* FindByName(const TypeRegistry& registry, std::string_view name);
 // The operation on the type or the nearest base class that has one of that name, or null.
 const Operation* FindOperation(const TypeRegistry& registry, TypeKey type, std::string_view name);

@@ -40,6 +40,21 @@ TEST_F(ContentRegistryTest, FieldsComeFromTheDescriptionBaseFirst) {
     EXPECT_EQ(Find(registry, TypeKey::Of<Loose>()), nullptr);
 }
 
+// A class of another module with the short name of Controller.
+class OtherController : public Component {
+    BOOST_DESCRIBE_CLASS(OtherController, (Component), (), (), ())
+};
+
+TEST_F(ContentRegistryTest, AFullNamePicksOneOfTheClassesThatShareAShortName) {
+    auto& registry = TypeRegistry::Global();
+    auto module = registry.Module("othercontent");
+    content::RegisterComponent<OtherController>(module, "Controller", "Other.Controller").Base<Component>();
+    EXPECT_EQ(FindByName(registry, "Controller")->Type(), TypeKey::Of<Controller>()) << "the first registered";
+    EXPECT_EQ(FindByName(registry, "Other.Controller")->Type(), TypeKey::Of<OtherController>());
+    EXPECT_EQ(FindByName(registry, "Test.Controller")->Type(), TypeKey::Of<Controller>());
+    EXPECT_EQ(FindByName(registry, "Other.Missing"), nullptr);
+}
+
 TEST_F(ContentRegistryTest, OperationsAreFoundOnTheClassOrItsBases) {
     const auto& registry = TypeRegistry::Global();
     const auto* next = FindOperation(registry, TypeKey::Of<SpecialController>(), "OnNext");

@@ -193,6 +193,22 @@ TEST_F(UiVirtualizedListTests, ForcedUpdatesRebindAVisibleCellButNotWhileComputi
     EXPECT_EQ(list->binds.back(), 5);
 }
 
+TEST_F(UiVirtualizedListTests, ARefreshRebindsEveryVisibleCellInPlace) {
+    auto* list = MakeView<TestList>();
+    list->ResetItems(10);
+    fixture_.rt.Step();
+    list->ScrollTo(3);
+    std::vector<int> visible;
+    for (const auto& holder : list->VisibleItems()) visible.push_back(holder->ItemIndex);
+    ASSERT_FALSE(visible.empty());
+    const float position = list->GetNormalizedPosition();
+    list->binds.clear();
+    list->Refresh();
+    EXPECT_EQ(list->binds, visible);
+    EXPECT_EQ(list->GetNormalizedPosition(), position);
+    EXPECT_EQ(list->ItemsCount(), 10);
+}
+
 TEST_F(UiVirtualizedListTests, ASmoothScrollReachesTheItemOverItsDuration) {
     auto* list = MakeView<TestList>();
     list->ResetItems(100);

@@ -209,6 +209,17 @@ void VirtualizedScrollView::ForceUpdateViewsHolderIfVisible(int itemIndex) {
     if (CellViewsHolder* holder = GetItemViewsHolderIfVisible(itemIndex)) UpdateViewsHolder(*holder);
 }
 
+void VirtualizedScrollView::Refresh(bool, bool) {
+    if (computing_) throw InvalidOperationException("Refresh cannot be called while computing the visibility");
+    // By index: a binding may change which cells are visible.
+    std::vector<int> indexes;
+    indexes.reserve(visible_.size());
+    for (const auto& holder : visible_) indexes.push_back(holder->ItemIndex);
+    for (const int index : indexes) {
+        if (CellViewsHolder* holder = GetItemViewsHolderIfVisible(index)) UpdateViewsHolder(*holder);
+    }
+}
+
 CellViewsHolder* VirtualizedScrollView::GetItemViewsHolderIfVisible(int itemIndex) const {
     for (const auto& holder : visible_) {
         if (holder->ItemIndex == itemIndex) return holder.get();

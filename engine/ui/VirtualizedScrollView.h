@@ -35,6 +35,10 @@ public:
     // Binds the cell of the item again if it is in view. During the computation of the visible
     // cells: InvalidOperationException.
     void ForceUpdateViewsHolderIfVisible(int itemIndex);
+    // Binds every visible cell again, the items and their places unchanged (the two flags
+    // matter only to a change of size, which a refresh does not make). During the computation
+    // of the visible cells: InvalidOperationException.
+    void Refresh(bool contentPanelEndEdgeStationary = false, bool keepVelocity = false);
     CellViewsHolder* GetItemViewsHolderIfVisible(int itemIndex) const;
     const std::vector<std::unique_ptr<CellViewsHolder>>& VisibleItems() const { return visible_; }
 

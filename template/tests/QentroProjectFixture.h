@@ -30,7 +30,7 @@ protected:
 
     void Build(const std::function<void(engine::di::ContainerBuilder&)>& configure = {}) {
         project = BuildProject([&](engine::di::ContainerBuilder& builder) {
-            QentroInstaller::RegisterQentro(builder, nullptr, "UIToast");
+            QentroInstaller::RegisterQentro(builder, nullptr, "UIToast", TemplateUpperLayers());
             platform::LocalDeviceInstaller::RegisterLocalDevice(builder, runtime.GetRuntime(), journal);
             if (configure) configure(builder);
         });

@@ -15,6 +15,8 @@ namespace template_screens {
 class QentroBlendButton : public engine::Component {
 public:
     engine::ui::Button* Button() const { return button.TryGet(); }
+    engine::ui::Slider* Slider() const { return slider.TryGet(); }
+    engine::ui::Image* Handle() const { return handle.TryGet(); }
     void Init(bool isOn);
     void OnClick();
     // Handle and background half transparent in the middle, opaque at both ends.

@@ -16,6 +16,8 @@ public:
     engine::ui::Button* Button() const;
     void SetOnOff(bool on);
     bool IsOn() const { return isOn; }
+    const std::vector<engine::Ref<engine::SceneObject>>& OnObjects() const { return onObjects; }
+    const std::vector<engine::Ref<engine::SceneObject>>& OffObjects() const { return offObjects; }
 
 private:
     std::vector<engine::Ref<engine::SceneObject>> onObjects;
