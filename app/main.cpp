@@ -35,6 +35,7 @@
 #include "template/userdata/UserDataManager.h"
 #include "template/TemplateTypes.h"
 #include "template_screens/TemplateScreensTypes.h"
+#include "template_screens/dailyreward/QentroDailyRewardInstaller.h"
 #include "game/GameTypes.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Runtime.h"
@@ -94,7 +95,9 @@ int Run(frontend::Runner& front) {
     upperLayers.RegisterGameQueueActionService = &screens::GameQueueActionInstaller::RegisterGameQueueActionService;
     upperLayers.RegisterLoadImageHelper = &screens::RegisterLoadImageHelper;
     foundation::CorvaleInstaller::RegisterCorvale(builder, projectObject->GetTransform(), upperLayers);
-    game_template::QentroInstaller::RegisterQentro(builder, projectObject->GetTransform(), "UIToast");
+    game_template::QentroInstaller::UpperLayerInstallers templateUpperLayers;
+    templateUpperLayers.RegisterDailyReward = &template_screens::QentroDailyRewardInstaller::RegisterDailyReward;
+    game_template::QentroInstaller::RegisterQentro(builder, projectObject->GetTransform(), "UIToast", templateUpperLayers);
     // The phone's services are this machine's stand-ins; what the game reports goes to analytics.jsonl.
     platform::LocalDeviceInstaller::RegisterLocalDevice(builder, runtime, platform::SdkJournal::InDataDirectory());
     auto project = builder.Build();

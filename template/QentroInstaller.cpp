@@ -177,7 +177,7 @@ void RegisterQentroServices(engine::di::ContainerBuilder& builder, engine::Trans
 namespace QentroInstaller {
 
 void RegisterQentro(engine::di::ContainerBuilder& builder, engine::Transform* rootTransform,
-                    const std::string& toastTemplate) {
+                    const std::string& toastTemplate, const UpperLayerInstallers& upperLayers) {
     // 1.
     if (auto* runtime = engine::Runtime::Current()) runtime->SetTargetFrameRate(60);
     // 2.
@@ -193,7 +193,8 @@ void RegisterQentro(engine::di::ContainerBuilder& builder, engine::Transform* ro
     QentroLocalDataInstaller::RegisterQentroLocalData(builder);
     // 8.
     QentroServicesInstaller::RegisterQentroServices(builder, rootTransform, toastTemplate);
-    // 9. The daily-reward view helpers: the template screens' (not built yet).
+    // 9. QentroDailyRewardInstaller::RegisterDailyReward, handed in by the template screens.
+    if (upperLayers.RegisterDailyReward) upperLayers.RegisterDailyReward(builder);
     // 10.
     NotificationServiceInstaller::RegisterNotificationService(builder);
     // 11.

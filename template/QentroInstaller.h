@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -15,10 +16,18 @@ class ContainerBuilder;
 // bound under IInitializable). The game's project scope calls it right after RegisterCorvale.
 namespace game_template::QentroInstaller {
 
+// The installers of the layers built on the template run inside RegisterQentro, at their place in
+// the order, but the template cannot call them itself: the composition root that sees every layer
+// hands them in. An empty one is skipped.
+struct UpperLayerInstallers {
+    // The template screens' daily-reward view helpers (step 9).
+    std::function<void(engine::di::ContainerBuilder&)> RegisterDailyReward;
+};
+
 // rootTransform is the project scope's own object; toastTemplate the asset key of the toast's
 // scene-object template.
 void RegisterQentro(engine::di::ContainerBuilder& builder, engine::Transform* rootTransform,
-                    const std::string& toastTemplate);
+                    const std::string& toastTemplate, const UpperLayerInstallers& upperLayers = {});
 
 } // namespace game_template::QentroInstaller
 

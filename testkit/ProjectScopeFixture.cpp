@@ -16,6 +16,7 @@
 #include "services/ServicesTypes.h"
 #include "template/TemplateTypes.h"
 #include "template_screens/TemplateScreensTypes.h"
+#include "template_screens/dailyreward/QentroDailyRewardInstaller.h"
 #include "game/GameTypes.h"
 
 namespace testkit {
@@ -47,6 +48,12 @@ foundation::CorvaleInstaller::UpperLayerInstallers ProjectScopeFixture::AllUpper
     layers.RegisterScreenManager = &screens::ScreenManagerInstaller::RegisterScreenManager;
     layers.RegisterGameQueueActionService = &screens::GameQueueActionInstaller::RegisterGameQueueActionService;
     layers.RegisterLoadImageHelper = &screens::RegisterLoadImageHelper;
+    return layers;
+}
+
+game_template::QentroInstaller::UpperLayerInstallers ProjectScopeFixture::TemplateUpperLayers() {
+    game_template::QentroInstaller::UpperLayerInstallers layers;
+    layers.RegisterDailyReward = &template_screens::QentroDailyRewardInstaller::RegisterDailyReward;
     return layers;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/di/LifetimeScope.h"
 #include "foundation/di/CorvaleInstaller.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
+#include "template/QentroInstaller.h"
 #include "testkit/GlobalsGuard.h"
 #include "testkit/TempDirectory.h"
 #include "testkit/TestRuntime.h"
@@ -32,6 +33,8 @@ protected:
     static void ResetRegistries();
     // The layers' installers that RegisterCorvale runs at their place, as the game hands them in.
     static foundation::CorvaleInstaller::UpperLayerInstallers AllUpperLayers();
+    // The layers' installers that RegisterQentro runs at their place, as the game hands them in.
+    static game_template::QentroInstaller::UpperLayerInstallers TemplateUpperLayers();
 
     // RegisterCorvale with upperLayers, then the test's own registrations.
     std::shared_ptr<engine::di::LifetimeScope> BuildProject(

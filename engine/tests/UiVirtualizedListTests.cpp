@@ -193,6 +193,30 @@ TEST_F(UiVirtualizedListTests, ForcedUpdatesRebindAVisibleCellButNotWhileComputi
     EXPECT_EQ(list->binds.back(), 5);
 }
 
+TEST_F(UiVirtualizedListTests, ARefreshRebindsEveryVisibleCellInItemOrderAndKeepsThePlace) {
+    auto* list = MakeView<TestList>();
+    list->ResetItems(10);
+    fixture_.rt.Step();
+    list->ScrollTo(3);
+    const float top = content_->AnchoredPosition().y;
+    list->binds.clear();
+    list->Refresh(false, false);
+    EXPECT_EQ(list->binds, Shown(*list));
+    EXPECT_EQ(list->binds.front(), 3);
+    EXPECT_FLOAT_EQ(content_->AnchoredPosition().y, top);
+    bool threw = false;
+    list->duringBind = [&] {
+        list->duringBind = nullptr;
+        try {
+            list->Refresh();
+        } catch (const InvalidOperationException&) {
+            threw = true;
+        }
+    };
+    list->ScrollTo(6);
+    EXPECT_TRUE(threw);
+}
+
 TEST_F(UiVirtualizedListTests, ASmoothScrollReachesTheItemOverItsDuration) {
     auto* list = MakeView<TestList>();
     list->ResetItems(100);

@@ -209,6 +209,18 @@ void VirtualizedScrollView::ForceUpdateViewsHolderIfVisible(int itemIndex) {
     if (CellViewsHolder* holder = GetItemViewsHolderIfVisible(itemIndex)) UpdateViewsHolder(*holder);
 }
 
+void VirtualizedScrollView::Refresh(bool /*contentPanelEndEdgeStationary*/, bool keepVelocity) {
+    if (computing_) throw InvalidOperationException("Refresh cannot be called while computing the visibility");
+    if (!initialized_) return;
+    if (!keepVelocity) GetScrollRect()->StopMovement();
+    std::vector<CellViewsHolder*> holders;
+    holders.reserve(visible_.size());
+    for (const auto& holder : visible_) holders.push_back(holder.get());
+    for (CellViewsHolder* holder : holders) {
+        if (holder->Root() != nullptr) UpdateViewsHolder(*holder);
+    }
+}
+
 CellViewsHolder* VirtualizedScrollView::GetItemViewsHolderIfVisible(int itemIndex) const {
     for (const auto& holder : visible_) {
         if (holder->ItemIndex == itemIndex) return holder.get();

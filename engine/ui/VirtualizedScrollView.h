@@ -36,6 +36,10 @@ public:
     // cells: InvalidOperationException.
     void ForceUpdateViewsHolderIfVisible(int itemIndex);
     CellViewsHolder* GetItemViewsHolderIfVisible(int itemIndex) const;
+    // Binds every visible cell again from its item, in item order; the scroll stops unless
+    // keepVelocity. Item sizes stay, so the content keeps its place either way. During the
+    // computation of the visible cells: InvalidOperationException.
+    void Refresh(bool contentPanelEndEdgeStationary = false, bool keepVelocity = false);
     const std::vector<std::unique_ptr<CellViewsHolder>>& VisibleItems() const { return visible_; }
 
     // Sets the item's size along the scroll axis and lays the items out again; returns the size.

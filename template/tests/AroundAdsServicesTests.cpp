@@ -9,7 +9,7 @@
 #include "template/screenshow/IQentroScreenShow.h"
 #include "template/screenshow/QentroScreenShowServices.h"
 #include "template/signals/LevelStartedSignal.h"
-#include "template/tests/TemplateSceneFixture.h"
+#include "testkit/TemplateSceneFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@
 namespace game_template {
 namespace {
 
-class AroundAdsServicesTests : public testing::TemplateSceneFixture {
+class AroundAdsServicesTests : public testkit::TemplateSceneFixture {
 protected:
     engine::AudioSystem audio{runtime.GetRuntime()};
 };

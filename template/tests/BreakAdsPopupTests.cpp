@@ -7,7 +7,7 @@
 #include "template/breakads/BreakAdsPopupPresenter.h"
 #include "template/breakads/BreakAdsViewHelper.h"
 #include "template/controllers/QentroInventoryDataController.h"
-#include "template/tests/TemplateSceneFixture.h"
+#include "testkit/TemplateSceneFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ public:
     using BreakAdsViewHelper::BreakAdsViewHelper;
 };
 
-class BreakAdsPopupTests : public testing::TemplateSceneFixture {
+class BreakAdsPopupTests : public testkit::TemplateSceneFixture {
 protected:
     services::AdSettings& Settings() { return Get<services::ThirdPartiesConfig>()->mAdvertisingSettings; }
     int Coins() { return Get<QentroInventoryDataController>()->GetCurrencyValue("Coin"); }

@@ -12,7 +12,7 @@
 #include "template/controllers/QentroSettingDataController.h"
 #include "template/smallservices/IVibrationService.h"
 #include "template/smallservices/QentroVibrationService.h"
-#include "template/tests/TemplateSceneFixture.h"
+#include "testkit/TemplateSceneFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@
 namespace game_template {
 namespace {
 
-class ButtonExperienceTests : public testing::TemplateSceneFixture {
+class ButtonExperienceTests : public testkit::TemplateSceneFixture {
 protected:
     std::shared_ptr<screens::NotificationPopupPresenter> OpenNotice() {
         auto open = manager->OpenScreen<screens::NotificationPopupPresenter>(std::make_shared<screens::NotificationPopupModel>());

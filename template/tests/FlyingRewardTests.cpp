@@ -11,7 +11,7 @@
 #include "template/controllers/QentroInventoryDataController.h"
 #include "template/signals/OnFinishCurrencyAnimationSignal.h"
 #include "template/signals/OnUpdateCurrencySignal.h"
-#include "template/tests/TemplateSceneFixture.h"
+#include "testkit/TemplateSceneFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ public:
     std::string CurrencyKey() const override { return currencyId; }
 };
 
-class FlyingRewardTests : public testing::TemplateSceneFixture {
+class FlyingRewardTests : public testkit::TemplateSceneFixture {
 protected:
     void SetUp() override {
         engine::Random::ResetShared(7);

@@ -1,8 +1,9 @@
 #pragma once
 
-// The project scope as the runner composes it (the foundation, the template, the device
-// stand-ins), the template tables loaded, a scene scope, a bare root canvas (every root is its
-// own transform) and the real screen manager, for the template's popups and flying rewards.
+// The project scope as the runner composes it (the foundation, the template with the template
+// screens' helpers, the device stand-ins), the template tables loaded, a scene scope, a bare root
+// canvas (every root is its own transform) and the real screen manager, for the template's and the
+// template screens' popups and flying rewards.
 
 #include "datatables/flow/BlueprintReaderManager.h"
 #include "engine/scene/RectTransform.h"
@@ -25,9 +26,9 @@
 #include <functional>
 #include <memory>
 
-namespace game_template::testing {
+namespace testkit {
 
-class TemplateSceneFixture : public testkit::ProjectScopeFixture {
+class TemplateSceneFixture : public ProjectScopeFixture {
 protected:
     using Configure = std::function<void(engine::di::ContainerBuilder&)>;
 
@@ -39,7 +40,7 @@ protected:
         canvasObject->AddComponent<engine::ui::Canvas>();
         canvas = canvasObject->AddComponent<screens::RootUICanvas>();
         project = BuildProject([this, configure](engine::di::ContainerBuilder& builder) {
-            QentroInstaller::RegisterQentro(builder, nullptr, "UIToast");
+            game_template::QentroInstaller::RegisterQentro(builder, nullptr, "UIToast", TemplateUpperLayers());
             platform::LocalDeviceInstaller::RegisterLocalDevice(builder, runtime.GetRuntime(),
                                                                 std::make_shared<platform::SdkJournal>());
             if (configure) configure(builder);
@@ -47,7 +48,7 @@ protected:
         auto load = project->Resolve<datatables::BlueprintReaderManager>()->LoadBlueprint();
         ASSERT_TRUE(runtime.RunUntil([&] { return load.IsCompleted(); }));
         load.GetResult();
-        scene = foundation::SceneScope::Load<testkit::TestSceneScope>(project);
+        scene = foundation::SceneScope::Load<TestSceneScope>(project);
         bus = project->Resolve<foundation::SignalBus>();
         manager = project->Resolve<screens::IScreenManager>();
     }
@@ -75,4 +76,4 @@ protected:
     std::shared_ptr<screens::IScreenManager> manager;
 };
 
-} // namespace game_template::testing
+} // namespace testkit
