@@ -32,11 +32,11 @@ public:
         if (!runtime.RunUntil([&] { return select.IsCompleted(); })) throw std::runtime_error("no level select");
     }
 
-    // An opening: the fill, then the second of the scroll.
-    void OpenAndScroll() {
+    // An opening: the fill, then the second of the scroll when asked for.
+    void Open(bool scroll) {
         auto open = manager->OpenScreen<QentroLevelSelectScreenPresenter>();
         if (!runtime.RunUntil([&] { return open.IsCompleted(); })) throw std::runtime_error("the level select did not open");
-        runtime.RunFor(1.05f);
+        if (scroll) runtime.RunFor(1.05f);
     }
     QentroLevelGridAdapter& Grid() {
         auto presenter = select.GetResult();
@@ -48,14 +48,21 @@ private:
     engine::Task<std::shared_ptr<QentroLevelSelectScreenPresenter>> select;
 };
 
-void BM_OpenLevelSelect(benchmark::State& state) {
+void Measure(benchmark::State& state, bool scroll) {
     const int levels = static_cast<int>(state.range(0));
     LevelSelectProject project(levels);
-    for (auto _ : state) project.OpenAndScroll();
+    for (auto _ : state) project.Open(scroll);
     QentroLevelGridAdapter& grid = project.Grid();
     state.counters["levels"] = static_cast<double>(grid.Models().Count());
     state.counters["cells_created"] = static_cast<double>(grid.CreatedCellCount());
 }
+
+// The fill alone: every record into the grid, the cells in view bound.
+void BM_FillLevelSelect(benchmark::State& state) { Measure(state, false); }
+BENCHMARK(BM_FillLevelSelect)->Arg(33)->Arg(3000)->Unit(benchmark::kMillisecond);
+
+// The fill and the one-second scroll to the current level (halfway down).
+void BM_OpenLevelSelect(benchmark::State& state) { Measure(state, true); }
 BENCHMARK(BM_OpenLevelSelect)->Arg(33)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 } // namespace
