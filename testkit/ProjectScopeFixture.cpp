@@ -28,7 +28,7 @@ ProjectScopeFixture::ProjectScopeFixture() {
     platform::DataDirectory::SetOverride(dataDirectory.Path());
 }
 
-void ProjectScopeFixture::ResetRegistries() {
+void ProjectScopeFixture::ResetRegistries(bool aboveTheTemplate) {
     auto& types = engine::TypeRegistry::Global();
     types.Reset();
     engine::di::InjectableRegistry::Global().Reset();
@@ -38,6 +38,7 @@ void ProjectScopeFixture::ResetRegistries() {
     screens::RegisterTypes(types);
     services::RegisterTypes(types);
     game_template::RegisterTypes(types);
+    if (!aboveTheTemplate) return;
     template_screens::RegisterTypes(types);
     game::RegisterTypes(types);
 }

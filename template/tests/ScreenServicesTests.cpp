@@ -1,13 +1,6 @@
 // The template's services that open or recognise screens of the layer above, by name: the
 // no-internet watcher, the rate-us prompt and the daily reward hook, over stand-in presenters.
-#include "datatables/flow/DataTablesTypes.h"
-#include "engine/EngineTypes.h"
-#include "engine/di/InjectableRegistry.h"
 #include "engine/runtime/Time.h"
-#include "foundation/FoundationTypes.h"
-#include "screens/ScreenTypes.h"
-#include "services/ServicesTypes.h"
-#include "template/TemplateTypes.h"
 #include "engine/types/TypeRegistry.h"
 #include "foundation/log/ILogService.h"
 #include "foundation/signals/SignalBus.h"
@@ -60,15 +53,7 @@ protected:
     // The template's services without the template screens above them: stand-ins take the
     // presenters' names.
     static void RegisterScreens() {
-        auto& types = engine::TypeRegistry::Global();
-        types.Reset();
-        engine::di::InjectableRegistry::Global().Reset();
-        engine::RegisterTypes(types);
-        foundation::RegisterTypes(types);
-        datatables::RegisterTypes(types);
-        screens::RegisterTypes(types);
-        services::RegisterTypes(types);
-        game_template::RegisterTypes(types);
+        ResetRegistries(false);
         engine::ModuleBuilder module = engine::TypeRegistry::Global().Module("template-screen-services-tests");
         module.Class<ConnectError>("QentroConnectErrorPresenter", "Tests.QentroConnectErrorPresenter");
         module.Class<RateGame>("QentroRateGamePopupPresenter", "Tests.QentroRateGamePopupPresenter");
