@@ -1,10 +1,10 @@
 #pragma once
 
-#include "template_screens/dailyreward/QentroDailyRewardItemViewHelper.h"
 #include "engine/di/Deps.h"
 #include "screens/adapters/BaseUIItemPresenter.h"
 #include "template_screens/dailyreward/QentroDailyRewardItemModel.h"
 #include "template_screens/dailyreward/QentroDailyRewardItemView.h"
+#include "template_screens/dailyreward/QentroDailyRewardItemViewHelper.h"
 
 #include <memory>
 

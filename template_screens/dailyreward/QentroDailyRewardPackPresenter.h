@@ -1,12 +1,12 @@
 #pragma once
 
-#include "template_screens/dailyreward/QentroDailyRewardPackViewHelper.h"
 #include "engine/di/Deps.h"
 #include "engine/tween/Tween.h"
 #include "screens/adapters/BaseUIItemPresenter.h"
 #include "template_screens/dailyreward/QentroDailyRewardItemModel.h"
 #include "template_screens/dailyreward/QentroDailyRewardPackModel.h"
 #include "template_screens/dailyreward/QentroDailyRewardPackView.h"
+#include "template_screens/dailyreward/QentroDailyRewardPackViewHelper.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,16 +1,16 @@
 #pragma once
 
+#include "engine/di/Deps.h"
+#include "engine/tasks/Cancellation.h"
+#include "engine/tasks/Task.h"
 #include "template/ads/QentroAdServiceWrapper.h"
 #include "template/config/GameFeaturesSetting.h"
 #include "template/controllers/QentroDailyRewardController.h"
 #include "template/controllers/QentroLevelDataController.h"
-#include "template/tables/QentroDailyRewardBlueprint.h"
-#include "template_screens/dailyreward/DailyRewardAnimationHelper.h"
-#include "engine/di/Deps.h"
-#include "engine/tasks/Cancellation.h"
-#include "engine/tasks/Task.h"
 #include "template/smallservices/QentroDailyRewardService.h"
+#include "template/tables/QentroDailyRewardBlueprint.h"
 #include "template_screens/base/QentroBasePopupPresenter.h"
+#include "template_screens/dailyreward/DailyRewardAnimationHelper.h"
 #include "template_screens/dailyreward/QentroDailyRewardPackModel.h"
 #include "template_screens/dailyreward/QentroDailyRewardPopupView.h"
 

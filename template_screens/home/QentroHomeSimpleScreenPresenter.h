@@ -1,8 +1,8 @@
 #pragma once
 
-#include "template/config/GameFeaturesSetting.h"
 #include "engine/di/Deps.h"
 #include "screens/manager/IScreenManager.h"
+#include "template/config/GameFeaturesSetting.h"
 #include "template_screens/base/QentroBaseScreenPresenter.h"
 #include "template_screens/home/QentroHomeSimpleScreenView.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "template/controllers/QentroLevelDataController.h"
 #include "engine/di/Deps.h"
 #include "screens/adapters/BaseUIItemPresenter.h"
+#include "template/controllers/QentroLevelDataController.h"
 #include "template/data/LevelData.h"
 #include "template_screens/home/QentroLevelItemView.h"
 

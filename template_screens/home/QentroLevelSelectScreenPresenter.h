@@ -1,9 +1,9 @@
 #pragma once
 
-#include "template/controllers/QentroInventoryDataController.h"
-#include "template/controllers/QentroLevelDataController.h"
 #include "engine/di/Deps.h"
 #include "screens/manager/IScreenManager.h"
+#include "template/controllers/QentroInventoryDataController.h"
+#include "template/controllers/QentroLevelDataController.h"
 #include "template/data/LevelData.h"
 #include "template_screens/base/QentroBaseScreenPresenter.h"
 #include "template_screens/home/QentroLevelSelectScreenView.h"
