@@ -4,6 +4,7 @@
 #include "engine/di/InjectableRegistry.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/types/TypeRegistry.h"
+#include "services/ads/config/AdServicesConfig.h"
 #include "template/config/GameFeaturesSetting.h"
 #include "template/controllers/QentroDailyRewardController.h"
 #include "template/controllers/QentroInventoryDataController.h"
@@ -219,6 +220,29 @@ TEST_F(DailyRewardPopupTests, StrategyNextDayMarksTheFirstLockedDayAndKeepsThePo
     runtime.RunFor(2.0f);
     EXPECT_EQ(popup->GetScreenStatus(), screens::ScreenStatus::Opened);
     EXPECT_TRUE(Active(Packs(*popup).GetPresenterAtIndex(1)->View()->objClaimByAds));
+}
+
+TEST_F(DailyRewardPopupTests, ATapOnTheMarkedDayClaimsItAfterItsRewardedAdAndMarksTheNext) {
+    SetStrategy(PreReceiveDailyRewardStrategy::NextDay);
+    SetStatuses({S::Claimed, L, L, L, L, L, L});
+    auto popup = OpenPopup();
+    auto day2 = Packs(*popup).GetPresenterAtIndex(1);
+    ASSERT_TRUE(Active(day2->View()->objClaimByAds));
+    // No ad plays for an ad-free placement: the reward comes at once.
+    Get<services::AdServicesConfig>()->RewardedAdFreePlacements = {"DailyReward"};
+    const int coins = Coins();
+    day2->View()->btnClaim.Get()->Press();
+    runtime.StepFrames(2);
+    EXPECT_EQ(Status(2), S::Claimed);
+    EXPECT_EQ(Coins(), coins + 100);
+    EXPECT_FALSE(Active(Packs(*popup).GetPresenterAtIndex(1)->View()->objClaimByAds));
+    EXPECT_TRUE(Active(Packs(*popup).GetPresenterAtIndex(2)->View()->objClaimByAds));
+    // A locked day without the mark, and a claimed one, do nothing.
+    Packs(*popup).GetPresenterAtIndex(4)->View()->btnClaim.Get()->Press();
+    Packs(*popup).GetPresenterAtIndex(0)->View()->btnClaim.Get()->Press();
+    runtime.StepFrames(2);
+    EXPECT_EQ(Status(5), S::Locked);
+    EXPECT_EQ(Coins(), coins + 100);
 }
 
 // A game's own claim animations.
