@@ -36,6 +36,7 @@
 #include "template/TemplateTypes.h"
 #include "template_screens/TemplateScreensTypes.h"
 #include "template_screens/collection_new/CollectionNewInstaller.h"
+#include "template_screens/dailyreward/QentroDailyRewardInstaller.h"
 #include "game/GameTypes.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Runtime.h"
@@ -98,6 +99,7 @@ int Run(frontend::Runner& front) {
     game_template::QentroInstaller::UpperLayerInstallers templateLayers;
     templateLayers.RegisterCollectionItemViewHelper =
         &template_screens::CollectionNew::CollectionNewInstaller::RegisterCollectionItemViewHelper;
+    templateLayers.RegisterDailyReward = &template_screens::QentroDailyRewardInstaller::RegisterDailyReward;
     game_template::QentroInstaller::RegisterQentro(builder, projectObject->GetTransform(), "UIToast", templateLayers);
     // The phone's services are this machine's stand-ins; what the game reports goes to analytics.jsonl.
     platform::LocalDeviceInstaller::RegisterLocalDevice(builder, runtime, platform::SdkJournal::InDataDirectory());

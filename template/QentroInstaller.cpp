@@ -194,7 +194,8 @@ void RegisterQentro(engine::di::ContainerBuilder& builder, engine::Transform* ro
     QentroLocalDataInstaller::RegisterQentroLocalData(builder);
     // 8.
     QentroServicesInstaller::RegisterQentroServices(builder, rootTransform, toastTemplate);
-    // 9. The daily-reward view helpers: the template screens' (not built yet).
+    // 9. QentroDailyRewardInstaller::RegisterDailyReward, handed in by the template screens.
+    if (upperLayers.RegisterDailyReward) upperLayers.RegisterDailyReward(builder);
     // 10.
     NotificationServiceInstaller::RegisterNotificationService(builder);
     // 11.

@@ -22,6 +22,8 @@ namespace game_template::QentroInstaller {
 struct UpperLayerInstallers {
     // Step 3: the collection cells' view helper.
     std::function<void(engine::di::ContainerBuilder&)> RegisterCollectionItemViewHelper;
+    // Step 9: the daily-reward view helpers.
+    std::function<void(engine::di::ContainerBuilder&)> RegisterDailyReward;
 };
 
 // rootTransform is the project scope's own object; toastTemplate the asset key of the toast's

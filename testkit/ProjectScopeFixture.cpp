@@ -17,6 +17,7 @@
 #include "template/TemplateTypes.h"
 #include "template_screens/TemplateScreensTypes.h"
 #include "template_screens/collection_new/CollectionNewInstaller.h"
+#include "template_screens/dailyreward/QentroDailyRewardInstaller.h"
 #include "game/GameTypes.h"
 
 namespace testkit {
@@ -28,7 +29,13 @@ ProjectScopeFixture::ProjectScopeFixture() {
     platform::DataDirectory::SetOverride(dataDirectory.Path());
 }
 
-void ProjectScopeFixture::ResetRegistries() {
+namespace {
+// Whether the registries hold the layers above the template, whose installers need their types.
+bool upperLayersRegistered = true;
+} // namespace
+
+void ProjectScopeFixture::ResetRegistries(bool aboveTheTemplate) {
+    upperLayersRegistered = aboveTheTemplate;
     auto& types = engine::TypeRegistry::Global();
     types.Reset();
     engine::di::InjectableRegistry::Global().Reset();
@@ -38,6 +45,7 @@ void ProjectScopeFixture::ResetRegistries() {
     screens::RegisterTypes(types);
     services::RegisterTypes(types);
     game_template::RegisterTypes(types);
+    if (!aboveTheTemplate) return;
     template_screens::RegisterTypes(types);
     game::RegisterTypes(types);
 }
@@ -53,8 +61,10 @@ foundation::CorvaleInstaller::UpperLayerInstallers ProjectScopeFixture::AllUpper
 
 game_template::QentroInstaller::UpperLayerInstallers ProjectScopeFixture::TemplateUpperLayers() {
     game_template::QentroInstaller::UpperLayerInstallers layers;
+    if (!upperLayersRegistered) return layers;
     layers.RegisterCollectionItemViewHelper =
         &template_screens::CollectionNew::CollectionNewInstaller::RegisterCollectionItemViewHelper;
+    layers.RegisterDailyReward = &template_screens::QentroDailyRewardInstaller::RegisterDailyReward;
     return layers;
 }
 

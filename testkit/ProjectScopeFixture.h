@@ -29,8 +29,10 @@ class ProjectScopeFixture : public ::testing::Test {
 protected:
     ProjectScopeFixture();
 
-    // Empties the type and injectable registries and registers every layer's types again.
-    static void ResetRegistries();
+    // Empties the type and injectable registries and registers every layer's types again; without
+    // the layers above the template (its screens, the game) when aboveTheTemplate is false, so that
+    // stand-ins can take their classes' names.
+    static void ResetRegistries(bool aboveTheTemplate = true);
     // The layers' installers that RegisterCorvale runs at their place, as the game hands them in.
     static foundation::CorvaleInstaller::UpperLayerInstallers AllUpperLayers();
     // The template screens' installers that RegisterQentro runs at their place, as the game hands them in.

@@ -1,8 +1,9 @@
 #pragma once
 
-// The project scope as the runner composes it (the foundation, the template, the device
-// stand-ins), the template tables loaded, a scene scope, a bare root canvas (every root is its
-// own transform) and the real screen manager, for the template's popups and flying rewards.
+// The project scope as the runner composes it (the foundation, the template with the template
+// screens' helpers, the device stand-ins), the template tables loaded, a scene scope, a bare root
+// canvas (every root is its own transform) and the real screen manager, for the template's and the
+// template screens' popups and flying rewards.
 
 #include "datatables/flow/BlueprintReaderManager.h"
 #include "engine/scene/RectTransform.h"

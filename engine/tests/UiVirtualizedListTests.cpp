@@ -193,20 +193,28 @@ TEST_F(UiVirtualizedListTests, ForcedUpdatesRebindAVisibleCellButNotWhileComputi
     EXPECT_EQ(list->binds.back(), 5);
 }
 
-TEST_F(UiVirtualizedListTests, ARefreshRebindsEveryVisibleCellInPlace) {
+TEST_F(UiVirtualizedListTests, ARefreshRebindsEveryVisibleCellInItemOrderAndKeepsThePlace) {
     auto* list = MakeView<TestList>();
     list->ResetItems(10);
     fixture_.rt.Step();
     list->ScrollTo(3);
-    std::vector<int> visible;
-    for (const auto& holder : list->VisibleItems()) visible.push_back(holder->ItemIndex);
-    ASSERT_FALSE(visible.empty());
-    const float position = list->GetNormalizedPosition();
+    const float top = content_->AnchoredPosition().y;
     list->binds.clear();
-    list->Refresh();
-    EXPECT_EQ(list->binds, visible);
-    EXPECT_EQ(list->GetNormalizedPosition(), position);
-    EXPECT_EQ(list->ItemsCount(), 10);
+    list->Refresh(false, false);
+    EXPECT_EQ(list->binds, Shown(*list));
+    EXPECT_EQ(list->binds.front(), 3);
+    EXPECT_FLOAT_EQ(content_->AnchoredPosition().y, top);
+    bool threw = false;
+    list->duringBind = [&] {
+        list->duringBind = nullptr;
+        try {
+            list->Refresh();
+        } catch (const InvalidOperationException&) {
+            threw = true;
+        }
+    };
+    list->ScrollTo(6);
+    EXPECT_TRUE(threw);
 }
 
 TEST_F(UiVirtualizedListTests, ASmoothScrollReachesTheItemOverItsDuration) {

@@ -209,14 +209,17 @@ void VirtualizedScrollView::ForceUpdateViewsHolderIfVisible(int itemIndex) {
     if (CellViewsHolder* holder = GetItemViewsHolderIfVisible(itemIndex)) UpdateViewsHolder(*holder);
 }
 
-void VirtualizedScrollView::Refresh(bool, bool) {
+void VirtualizedScrollView::Refresh(bool /*contentPanelEndEdgeStationary*/, bool keepVelocity) {
     if (computing_) throw InvalidOperationException("Refresh cannot be called while computing the visibility");
+    if (!initialized_) return;
+    if (!keepVelocity) GetScrollRect()->StopMovement();
     // By index: a binding may change which cells are visible.
     std::vector<int> indexes;
     indexes.reserve(visible_.size());
     for (const auto& holder : visible_) indexes.push_back(holder->ItemIndex);
     for (const int index : indexes) {
-        if (CellViewsHolder* holder = GetItemViewsHolderIfVisible(index)) UpdateViewsHolder(*holder);
+        CellViewsHolder* holder = GetItemViewsHolderIfVisible(index);
+        if (holder != nullptr && holder->Root() != nullptr) UpdateViewsHolder(*holder);
     }
 }
 

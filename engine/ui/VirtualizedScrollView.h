@@ -35,11 +35,11 @@ public:
     // Binds the cell of the item again if it is in view. During the computation of the visible
     // cells: InvalidOperationException.
     void ForceUpdateViewsHolderIfVisible(int itemIndex);
-    // Binds every visible cell again, the items and their places unchanged (the two flags
-    // matter only to a change of size, which a refresh does not make). During the computation
-    // of the visible cells: InvalidOperationException.
-    void Refresh(bool contentPanelEndEdgeStationary = false, bool keepVelocity = false);
     CellViewsHolder* GetItemViewsHolderIfVisible(int itemIndex) const;
+    // Binds every visible cell again from its item, in item order; the scroll stops unless
+    // keepVelocity. Item sizes stay, so the content keeps its place either way. During the
+    // computation of the visible cells: InvalidOperationException.
+    void Refresh(bool contentPanelEndEdgeStationary = false, bool keepVelocity = false);
     const std::vector<std::unique_ptr<CellViewsHolder>>& VisibleItems() const { return visible_; }
 
     // Sets the item's size along the scroll axis and lays the items out again; returns the size.

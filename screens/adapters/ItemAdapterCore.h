@@ -53,6 +53,11 @@ public:
         }
         return found->second;
     }
+    // The same, or null when no presenter is bound to the item.
+    std::shared_ptr<TPresenter> TryGetPresenterAtIndex(int index) const {
+        const auto found = indexToPresenter_.find(index);
+        return found != indexToPresenter_.end() ? found->second : nullptr;
+    }
     // By ascending item index.
     std::vector<std::shared_ptr<TPresenter>> GetPresenters() const {
         std::vector<std::shared_ptr<TPresenter>> presenters;

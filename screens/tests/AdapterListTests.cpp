@@ -111,6 +111,8 @@ protected:
         EXPECT_EQ(*(disposeAt + 1), p + " bind 10");
         EXPECT_EQ(adapter->GetPresenterAtIndex(10), presenter);
         EXPECT_THROW(adapter->GetPresenterAtIndex(0), engine::KeyNotFoundException);
+        EXPECT_EQ(adapter->TryGetPresenterAtIndex(0), nullptr);
+        EXPECT_EQ(adapter->TryGetPresenterAtIndex(10), presenter);
         const auto all = adapter->GetPresenters();
         EXPECT_EQ(std::count(all.begin(), all.end(), presenter), 1);
         EXPECT_EQ(all.size(), adapter->VisibleItems().size());

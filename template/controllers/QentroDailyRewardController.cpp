@@ -7,7 +7,10 @@
 #include "template/controllers/QentroInventoryDataController.h"
 #include "template/tables/QentroDailyRewardBlueprint.h"
 
+#include "engine/core/Exceptions.h"
+
 #include <algorithm>
+#include <string>
 
 namespace game_template {
 
@@ -75,11 +78,17 @@ int QentroDailyRewardController::GetCurrentDayIndex() const {
 }
 
 RewardStatus QentroDailyRewardController::GetDateRewardStatus(int day) const {
-    return dailyRewardData->RewardStatus.at(static_cast<std::size_t>(day - 1));
+    // A day the stored cycle does not hold (no check ran yet, or the table grew) is not reached.
+    const auto& statuses = dailyRewardData->RewardStatus;
+    if (day < 1 || static_cast<std::size_t>(day) > statuses.size()) return RewardStatus::Locked;
+    return statuses[static_cast<std::size_t>(day - 1)];
 }
 
 void QentroDailyRewardController::UnlockDailyReward(int day) {
-    dailyRewardData->RewardStatus.at(static_cast<std::size_t>(day - 1)) = RewardStatus::Unlocked;
+    if (day < 1) throw engine::ArgumentOutOfRangeException("day", std::to_string(day));
+    auto& statuses = dailyRewardData->RewardStatus;
+    if (static_cast<std::size_t>(day) > statuses.size()) statuses.resize(static_cast<std::size_t>(day), RewardStatus::Locked);
+    statuses[static_cast<std::size_t>(day - 1)] = RewardStatus::Unlocked;
 }
 
 engine::DateTime QentroDailyRewardController::GetFirstTimeOpenedDate() const {

@@ -47,8 +47,9 @@ public:
     bool CanClaimReward() const;
     // The zero-based index of the last reachable day: the first Locked day's minus one, else the last.
     int GetCurrentDayIndex() const;
-    // Days are one-based.
+    // Days are one-based; a day the stored cycle does not hold reads Locked.
     RewardStatus GetDateRewardStatus(int day) const;
+    // A day past the stored cycle is taken into it; below 1: ArgumentOutOfRangeException.
     void UnlockDailyReward(int day);
     engine::DateTime GetFirstTimeOpenedDate() const;
 

@@ -104,6 +104,18 @@ TEST_F(DailyRewardControllerTests, TheCycleAndTheFirstOpeningSurviveARestart) {
     EXPECT_EQ(Get<QentroDailyRewardController>()->GetCurrentDayIndex(), 0) << "day 2 is still Locked";
 }
 
+TEST_F(DailyRewardControllerTests, ADayTheStoredCycleDoesNotHoldReadsLockedAndUnlockingTakesItIn) {
+    Start();
+    auto daily = Get<QentroDailyRewardController>();
+    ASSERT_TRUE(Statuses().empty()) << "no check ran yet";
+    EXPECT_EQ(daily->GetDateRewardStatus(1), S::Locked);
+    EXPECT_EQ(daily->GetDateRewardStatus(0), S::Locked);
+    daily->UnlockDailyReward(2);
+    EXPECT_EQ(Statuses(), (std::vector<S>{S::Locked, S::Unlocked}));
+    EXPECT_TRUE(daily->CanClaimReward());
+    EXPECT_THROW(daily->UnlockDailyReward(0), engine::ArgumentOutOfRangeException);
+}
+
 constexpr const char* kDailyHeader = "Day,PackImage,RewardId,RewardValue,RewardImage,Position,Size,SpoilReward,ShowValue\n";
 
 TEST_F(DailyRewardControllerTests, AnEmptyTableLogsAndHasNoCycle) {

@@ -18,6 +18,9 @@
 #include "template/smallservices/QentroVFXSpawnService.h"
 #include "template/smallservices/StoreRating.h"
 #include "template/utilities/GameAssetUtil.h"
+#include "template/notifications/NotificationMappingHelper.h"
+#include "foundation/config/VuskConfig.h"
+#include "foundation/assets/IGameAssets.h"
 #include "testkit/ProjectScopeFixture.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +90,39 @@ TEST_F(QentroInstallerTests, TheStoreRatingIsRememberedThoughTheServiceOnlyLogs)
     EXPECT_TRUE(handler->IsRated());
     EXPECT_EQ(preferences->GetString(QentroStoreRatingHandler::StoreRatingKey), "TRUE");
     EXPECT_TRUE(runtime.Log().Contains("Launch Rating"));
+}
+
+// The layer above hands in its installer; RegisterQentro runs it at step 9: after the template
+// services (a later registration wins) and before the notifications.
+class QentroInstallerHookTests : public testkit::ProjectScopeFixture {};
+
+TEST_F(QentroInstallerHookTests, TheHandedInDailyRewardInstallerRunsOnceBetweenTheServicesAndTheNotifications) {
+    engine::SceneManager scenes{runtime.GetRuntime()};
+    int runs = 0;
+    bool assetUtilFromHook = false;
+    bool mappingFromHook = false;
+    QentroInstaller::UpperLayerInstallers upper;
+    upper.RegisterDailyReward = [&](engine::di::ContainerBuilder& builder) {
+        ++runs;
+        builder.Register<GameAssetUtil>([&](engine::di::IObjectResolver& resolver) {
+            assetUtilFromHook = true;
+            return std::make_shared<GameAssetUtil>(resolver.Resolve<foundation::IGameAssets>());
+        }, engine::di::Lifetime::Singleton).AsSelf();
+        builder.Register<NotificationMappingHelper>([&](engine::di::IObjectResolver& resolver) {
+            mappingFromHook = true;
+            return std::make_shared<NotificationMappingHelper>(resolver.Resolve<foundation::VuskConfig>());
+        }, engine::di::Lifetime::Singleton).AsSelf();
+    };
+    auto project = BuildProject([&](engine::di::ContainerBuilder& builder) {
+        QentroInstaller::RegisterQentro(builder, nullptr, "UIToast", upper);
+        platform::LocalDeviceInstaller::RegisterLocalDevice(builder, runtime.GetRuntime(), std::make_shared<platform::SdkJournal>());
+    });
+    EXPECT_EQ(runs, 1);
+    project->Resolve<GameAssetUtil>();
+    project->Resolve<NotificationMappingHelper>();
+    EXPECT_TRUE(assetUtilFromHook) << "after step 8";
+    EXPECT_FALSE(mappingFromHook) << "before step 10";
+    project->Dispose();
 }
 
 } // namespace

@@ -50,7 +50,10 @@ protected:
         RegisterScreens();
         BuildWithScreens();
     }
+    // The template's services without the template screens above them: stand-ins take the
+    // presenters' names.
     static void RegisterScreens() {
+        ResetRegistries(false);
         engine::ModuleBuilder module = engine::TypeRegistry::Global().Module("template-screen-services-tests");
         module.Class<ConnectError>("QentroConnectErrorPresenter", "Tests.QentroConnectErrorPresenter");
         module.Class<RateGame>("QentroRateGamePopupPresenter", "Tests.QentroRateGamePopupPresenter");

@@ -95,7 +95,7 @@ TEST_F(TemplateTablesTests, DailyRewardsNestTheRowsBelowADayIntoItsRewards) {
     const auto& days = Table<QentroDailyRewardBlueprint>();
     EXPECT_EQ(KeysOf(days), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
     const auto& day3 = days.GetDataById(3);
-    EXPECT_EQ(day3.PackImage, "Sprites/Icons/package");
+    EXPECT_TRUE(day3.PackImage.empty());
     ASSERT_EQ(KeysOf(day3.Reward), (std::vector<std::string>{"Coin", "outfit_sport"}));
     const auto& coin = day3.Reward.At("Coin");
     EXPECT_EQ(coin.RewardValue, 150);
@@ -109,7 +109,9 @@ TEST_F(TemplateTablesTests, DailyRewardsNestTheRowsBelowADayIntoItsRewards) {
     const auto& day1 = days.GetDataById(1);
     ASSERT_EQ(day1.Reward.Count(), 1u);
     EXPECT_FALSE(day1.Reward.At("Coin").Position.has_value());
-    EXPECT_TRUE(days.GetDataById(7).Reward.At("bg_city").SpoilReward);
+    EXPECT_TRUE(day3.Reward.At("outfit_sport").SpoilReward);
+    EXPECT_FALSE(days.GetDataById(7).Reward.At("bg_city").SpoilReward);
+    EXPECT_EQ(days.GetDataById(7).PackImage, "Sprites/Icons/box");
 }
 
 TEST_F(TemplateTablesTests, TutorialStepsReadTheirListsMapsVectorsAndConditions) {

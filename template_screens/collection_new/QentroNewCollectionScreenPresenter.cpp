@@ -1,5 +1,6 @@
 #include "template_screens/collection_new/QentroNewCollectionScreenPresenter.h"
 
+#include "engine/di/InjectableRegistry.h"
 #include "engine/core/Exceptions.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/text/Format.h"
@@ -367,6 +368,7 @@ ENGINE_REGISTER_TYPE_AS(QentroNewCollectionScreenPresenter, "QentroNewCollection
                         "Qentro.CollectionNew.QentroNewCollectionScreenPresenter") {
     module.Class<QentroNewCollectionScreenPresenter>(names).Attribute(
         screens::ScreenInfoAttribute("QentroNewCollectionScreen"));
+    engine::di::Injectable<QentroNewCollectionScreenPresenter>();
 }
 
 } // namespace template_screens::CollectionNew

@@ -1,5 +1,6 @@
 #include "template_screens/settings/QentroBlendButtonSettingPopupPresenter.h"
 
+#include "engine/di/InjectableRegistry.h"
 #include "engine/types/RegisterType.h"
 #include "screens/views/PopupInfoAttribute.h"
 #include "template/controllers/QentroSettingDataController.h"
@@ -48,6 +49,7 @@ void QentroBlendButtonSettingPopupPresenter::OnClickVibrationButton() { settingD
 ENGINE_REGISTER_TYPE(QentroBlendButtonSettingPopupPresenter, "Qentro.") {
     module.Class<QentroBlendButtonSettingPopupPresenter>(names).Attribute(
         screens::PopupInfoAttribute("QentroBlendButtonSettingPopupView", true, false, false));
+    engine::di::Injectable<QentroBlendButtonSettingPopupPresenter>();
 }
 
 } // namespace template_screens

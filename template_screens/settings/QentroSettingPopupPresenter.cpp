@@ -1,5 +1,6 @@
 #include "template_screens/settings/QentroSettingPopupPresenter.h"
 
+#include "engine/di/InjectableRegistry.h"
 #include "engine/types/RegisterType.h"
 #include "screens/views/PopupInfoAttribute.h"
 #include "template/controllers/QentroSettingDataController.h"
@@ -58,6 +59,7 @@ void QentroSettingPopupPresenter::OnVibrationButton() {
 ENGINE_REGISTER_TYPE(QentroSettingPopupPresenter, "Qentro.") {
     module.Class<QentroSettingPopupPresenter>(names).Attribute(
         screens::PopupInfoAttribute("QentroSettingPopupView", true, true, false));
+    engine::di::Injectable<QentroSettingPopupPresenter>();
 }
 
 } // namespace template_screens
