@@ -29,6 +29,9 @@ void RegisterPlayerInputController(engine::ModuleBuilder& module);
 void RegisterPlayerInputManager(engine::ModuleBuilder& module);
 void RegisterCharacterClotheController(engine::ModuleBuilder& module);
 void RegisterAudioHelper(engine::ModuleBuilder& module);
+void RegisterAdsHelper(engine::ModuleBuilder& module);
+void RegisterButtonAds(engine::ModuleBuilder& module);
+void RegisterBreakAdsHelper(engine::ModuleBuilder& module);
 
 void RegisterTypes(engine::TypeRegistry& registry) {
     auto module = registry.Module("game");
@@ -62,6 +65,9 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterCharacterClotheController(module);
     // Helpers.
     RegisterAudioHelper(module);
+    RegisterAdsHelper(module);
+    RegisterButtonAds(module);
+    RegisterBreakAdsHelper(module);
 }
 
 } // namespace game

@@ -27,7 +27,7 @@ ProjectScopeFixture::ProjectScopeFixture() {
     platform::DataDirectory::SetOverride(dataDirectory.Path());
 }
 
-void ProjectScopeFixture::ResetRegistries() {
+void ProjectScopeFixture::ResetRegistries(bool withGame) {
     auto& types = engine::TypeRegistry::Global();
     types.Reset();
     engine::di::InjectableRegistry::Global().Reset();
@@ -38,7 +38,7 @@ void ProjectScopeFixture::ResetRegistries() {
     services::RegisterTypes(types);
     game_template::RegisterTypes(types);
     template_screens::RegisterTypes(types);
-    game::RegisterTypes(types);
+    if (withGame) game::RegisterTypes(types);
 }
 
 foundation::CorvaleInstaller::UpperLayerInstallers ProjectScopeFixture::AllUpperLayers() {

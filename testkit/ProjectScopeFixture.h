@@ -28,8 +28,9 @@ class ProjectScopeFixture : public ::testing::Test {
 protected:
     ProjectScopeFixture();
 
-    // Empties the type and injectable registries and registers every layer's types again.
-    static void ResetRegistries();
+    // Empties the type and injectable registries and registers every layer's types again; without
+    // the game's, for a test of what the template does when no game class replaces its own.
+    static void ResetRegistries(bool withGame = true);
     // The layers' installers that RegisterCorvale runs at their place, as the game hands them in.
     static foundation::CorvaleInstaller::UpperLayerInstallers AllUpperLayers();
 
