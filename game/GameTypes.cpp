@@ -32,6 +32,17 @@ void RegisterAudioHelper(engine::ModuleBuilder& module);
 void RegisterAdsHelper(engine::ModuleBuilder& module);
 void RegisterButtonAds(engine::ModuleBuilder& module);
 void RegisterBreakAdsHelper(engine::ModuleBuilder& module);
+void RegisterTransitionPopupView(engine::ModuleBuilder& module);
+void RegisterTransitionPopupPresenter(engine::ModuleBuilder& module);
+void RegisterNoInternetService(engine::ModuleBuilder& module);
+void RegisterPopupNoInternetScreenView(engine::ModuleBuilder& module);
+void RegisterPopupNoInternetScreenPresenter(engine::ModuleBuilder& module);
+void RegisterPopupGameplayScreenView(engine::ModuleBuilder& module);
+void RegisterPopupGameplayScreenPresenter(engine::ModuleBuilder& module);
+void RegisterPopupWinScreenView(engine::ModuleBuilder& module);
+void RegisterPopupWinScreenPresenter(engine::ModuleBuilder& module);
+void RegisterPopupLoseScreenView(engine::ModuleBuilder& module);
+void RegisterPopupLoseScreenPresenter(engine::ModuleBuilder& module);
 
 void RegisterTypes(engine::TypeRegistry& registry) {
     auto module = registry.Module("game");
@@ -68,6 +79,18 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterAdsHelper(module);
     RegisterButtonAds(module);
     RegisterBreakAdsHelper(module);
+    // The cover, the offline watcher and the in-level popups.
+    RegisterTransitionPopupView(module);
+    RegisterTransitionPopupPresenter(module);
+    RegisterNoInternetService(module);
+    RegisterPopupNoInternetScreenView(module);
+    RegisterPopupNoInternetScreenPresenter(module);
+    RegisterPopupGameplayScreenView(module);
+    RegisterPopupGameplayScreenPresenter(module);
+    RegisterPopupWinScreenView(module);
+    RegisterPopupWinScreenPresenter(module);
+    RegisterPopupLoseScreenView(module);
+    RegisterPopupLoseScreenPresenter(module);
 }
 
 } // namespace game
