@@ -20,6 +20,15 @@ void RegisterSFXRecord(engine::ModuleBuilder& module);
 void RegisterCharacterVocativeBlueprint(engine::ModuleBuilder& module);
 void RegisterCharacterVocativeRecord(engine::ModuleBuilder& module);
 void RegisterCharacterGenderVocativeRecord(engine::ModuleBuilder& module);
+void RegisterGameStateMachine(engine::ModuleBuilder& module);
+void RegisterIGameState(engine::ModuleBuilder& module);
+void RegisterPrePlayGameState(engine::ModuleBuilder& module);
+void RegisterPlayGameState(engine::ModuleBuilder& module);
+void RegisterWinGameState(engine::ModuleBuilder& module);
+void RegisterLoseGameState(engine::ModuleBuilder& module);
+void RegisterChooseCharacterGenderState(engine::ModuleBuilder& module);
+void RegisterGameHomeState(engine::ModuleBuilder& module);
+void RegisterGameEndState(engine::ModuleBuilder& module);
 void RegisterGameRemoteConfig(engine::ModuleBuilder& module);
 void RegisterLevelManager(engine::ModuleBuilder& module);
 void RegisterIBaseGameplayController(engine::ModuleBuilder& module);
@@ -62,6 +71,16 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterCharacterVocativeBlueprint(module);
     RegisterCharacterVocativeRecord(module);
     RegisterCharacterGenderVocativeRecord(module);
+    // The game state machine and its states.
+    RegisterGameStateMachine(module);
+    RegisterIGameState(module);
+    RegisterPrePlayGameState(module);
+    RegisterPlayGameState(module);
+    RegisterWinGameState(module);
+    RegisterLoseGameState(module);
+    RegisterChooseCharacterGenderState(module);
+    RegisterGameHomeState(module);
+    RegisterGameEndState(module);
     // The level manager and the remote level order.
     RegisterGameRemoteConfig(module);
     RegisterLevelManager(module);

@@ -5,21 +5,17 @@
 #include "engine/tween/Tween.h"
 #include "foundation/log/ILogService.h"
 #include "foundation/signals/SignalBus.h"
+#include "game/helpers/AdsHelper.h"
+#include "game/level/LevelManager.h"
 #include "game/popups/PopupGameplayScreenView.h"
+#include "game/popups/TransitionPopupPresenter.h"
+#include "template/statemachine/IStateMachine.h"
 #include "template_screens/base/QentroBasePopupPresenter.h"
 
 #include <memory>
 #include <optional>
 
-namespace game_template {
-class IStateMachine;
-}
-
 namespace game {
-
-class AdsHelper;
-class LevelManager;
-class TransitionPopupPresenter;
 
 // The HUD over a level (overlay, template "PopupGameplayScreenView"): the level number, and the
 // decor button, which slides off shortly after the player's first touch of the level.

@@ -1,17 +1,21 @@
 #pragma once
 
 #include "engine/di/Deps.h"
+#include "foundation/audio/IAudioService.h"
 #include "foundation/log/ILogService.h"
 #include "foundation/signals/SignalBus.h"
+#include "foundation/userdata/IHandleUserDataServices.h"
+#include "game/helpers/AdsHelper.h"
+#include "game/level/LevelManager.h"
 #include "game/popups/PopupLoseScreenView.h"
+#include "template/ads/QentroAdServiceWrapper.h"
+#include "template/controllers/QentroLevelDataController.h"
+#include "template/data/QentroUserLevelData.h"
+#include "template/statemachine/IStateMachine.h"
 #include "template_screens/base/QentroBaseScreenPresenter.h"
 
 #include <memory>
 
-namespace foundation {
-class IAudioService;
-class IHandleUserDataServices;
-} // namespace foundation
 namespace game_template {
 class IStateMachine;
 class QentroAdServiceWrapper;
@@ -20,9 +24,6 @@ class QentroUserLevelData;
 } // namespace game_template
 
 namespace game {
-
-class AdsHelper;
-class LevelManager;
 
 // The lose screen (a full screen, template "PopupLoseScreenView"): a three-second ring, then the
 // decline button fades in. Retry replays the level after a rewarded ad; decline records the loss,

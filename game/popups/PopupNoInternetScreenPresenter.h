@@ -4,13 +4,10 @@
 #include "foundation/log/ILogService.h"
 #include "foundation/signals/SignalBus.h"
 #include "game/popups/PopupNoInternetScreenView.h"
+#include "template/connectivity/IInternetService.h"
 #include "template_screens/base/QentroBasePopupPresenter.h"
 
 #include <memory>
-
-namespace game_template {
-class IInternetService;
-}
 
 namespace game {
 

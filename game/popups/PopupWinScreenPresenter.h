@@ -3,22 +3,18 @@
 #include "engine/di/Deps.h"
 #include "foundation/log/ILogService.h"
 #include "foundation/signals/SignalBus.h"
+#include "game/data/UserLocalData.h"
+#include "game/helpers/AdsHelper.h"
+#include "game/level/LevelManager.h"
 #include "game/popups/PopupWinScreenView.h"
+#include "template/ads/QentroAdServiceWrapper.h"
+#include "template/controllers/QentroInventoryDataController.h"
+#include "template/statemachine/IStateMachine.h"
 #include "template_screens/base/QentroBasePopupPresenter.h"
 
 #include <memory>
 
-namespace game_template {
-class IStateMachine;
-class QentroAdServiceWrapper;
-class QentroInventoryDataController;
-} // namespace game_template
-
 namespace game {
-
-class AdsHelper;
-class LevelManager;
-class UserLocalData;
 
 // The win popup (overlay, template "PopupWinScreenView"). The win state has already counted the
 // win and advanced the level when it opens: every opening pays the coins, shows the MREC and runs

@@ -1,11 +1,37 @@
 #pragma once
 
-#include "template/statemachine/IState.h"
+#include "engine/di/Deps.h"
+#include "engine/tasks/Task.h"
+#include "game/states/IGameState.h"
+
+#include <memory>
+
+namespace screens {
+class IScreenManager;
+}
 
 namespace game {
 
-// The state that prepares a level behind the transition cover. Only its type is named here, for
-// the popups' transition requests; what it does on entry comes with the machine.
-class PrePlayGameState : public game_template::IState {};
+class LevelManager;
+class TransitionPopupPresenter;
+
+// Prepares the current level behind the transition cover, then moves on to play; the cover goes
+// once play has begun opening its HUD.
+class PrePlayGameState : public IGameState {
+public:
+    using Dependencies = engine::di::Deps<LevelManager, screens::IScreenManager, TransitionPopupPresenter>;
+    PrePlayGameState(std::shared_ptr<LevelManager> levelManager, std::shared_ptr<screens::IScreenManager> screenManager,
+                     std::shared_ptr<TransitionPopupPresenter> transitionPopupPresenter);
+
+    void Enter() override;
+    void Exit() override {}
+
+private:
+    engine::Task<void> Prepare();
+
+    std::shared_ptr<LevelManager> levelManager;
+    std::shared_ptr<screens::IScreenManager> screenManager;
+    std::shared_ptr<TransitionPopupPresenter> transitionPopupPresenter;
+};
 
 } // namespace game

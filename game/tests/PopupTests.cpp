@@ -1,46 +1,9 @@
 // The game's in-level popups, the cover and the offline watcher, on the real screen manager with
 // the view templates of content/.
-#include "engine/assets/AssetStore.h"
-#include "engine/content/Instantiate.h"
-#include "engine/content/Prototype.h"
-#include "engine/runtime/Time.h"
-#include "engine/scene/RectTransform.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/Graphic.h"
-#include "foundation/audio/IAudioService.h"
-#include "foundation/di/SceneScope.h"
-#include "foundation/userdata/IHandleUserDataServices.h"
-#include "game/data/UserLocalData.h"
-#include "game/helpers/AdsHelper.h"
-#include "game/level/LevelManager.h"
-#include "template/ads/QentroAdServiceWrapper.h"
-#include "template/controllers/QentroLevelDataController.h"
-#include "template/statemachine/IStateMachine.h"
-#include "game/connectivity/NoInternetService.h"
-#include "game/popups/PopupGameplayScreenPresenter.h"
-#include "game/popups/PopupLoseScreenPresenter.h"
-#include "game/popups/PopupNoInternetScreenPresenter.h"
-#include "game/popups/PopupWinScreenPresenter.h"
-#include "game/popups/TransitionPopupPresenter.h"
-#include "game/states/PrePlayGameState.h"
-#include "screens/manager/IScreenManager.h"
-#include "screens/manager/SceneDirector.h"
-#include "screens/views/RootUICanvas.h"
-#include "template/connectivity/IInternetService.h"
-#include "template/controllers/QentroInventoryDataController.h"
-#include "template/data/QentroUserLevelData.h"
-#include "template/tables/QentroCurrencyBlueprint.h"
-#include "template/analytics/PellixEvents.h"
-#include "template/signals/LevelEndedSignal.h"
-#include "testkit/GameFlowFixture.h"
-#include "testkit/RecordingAnalytics.h"
-#include "testkit/ScriptedTouches.h"
-#include "testkit/TestSceneScope.h"
+#include "game/tests/MainSceneFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,82 +11,9 @@
 namespace game {
 namespace {
 
-using ECharacterGender = StaticEnum::ECharacterGender;
+using fixtures::ECharacterGender;
 
-class Sounds final : public foundation::IAudioService {
-public:
-    void PlaySound(const std::string& name, bool, float, float, bool) override { played.push_back(name); }
-    void StopAllSound() override {}
-    void PlayPlayList(const std::string&, bool, float, float, bool) override {}
-    void PauseEverything() override {}
-    void ResumeEverything() override {}
-    std::vector<std::string> played;
-};
-
-// The connectivity flag as the template's service keeps it, set by the test.
-class Connection final : public game_template::IInternetService {
-public:
-    bool IsInternetAvailable() const override { return online.load(); }
-    bool IsDifferentDay(engine::DateTime, engine::DateTime) const override { return false; }
-    std::atomic<bool> online{true};
-};
-
-class PopupTests : public testkit::GameFlowFixture {
-protected:
-    PopupTests() {
-        // The views are the game's content; the level templates are not needed here.
-        engine::AssetStore::Default()->ResetRoot();
-        screens::SceneDirector::CurrentSceneName = "Main";
-        engine::SceneObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
-        engine::SceneObject* canvasObject = engine::SceneObject::Create("RootUICanvas");
-        canvasObject->AddComponent<engine::RectTransform>();
-        canvasObject->AddComponent<engine::ui::Canvas>();
-        canvas = canvasObject->AddComponent<screens::RootUICanvas>();
-        Build([this](engine::di::ContainerBuilder& builder) {
-            builder.RegisterInstance<foundation::IAudioService>(sounds);
-            builder.RegisterInstance<game_template::IInternetService>(connection);
-            builder.RegisterInstance<services::IAnalyticServices>(analytics);
-            builder.Register<TransitionPopupPresenter>(
-                       [this](engine::di::IObjectResolver&) { return std::make_shared<TransitionPopupPresenter>(cover); },
-                       engine::di::Lifetime::Singleton)
-                .AsSelf();
-        });
-        FillLevelTable(60, {"Levels/PlainLevel"});
-        project->Resolve<game_template::QentroCurrencyBlueprint>()->Add("Coin", {"Coin", "Coin", "", 1000000, ""});
-        scene = foundation::SceneScope::Load<testkit::TestSceneScope>(project);
-        manager = project->Resolve<screens::IScreenManager>();
-        userLevels = project->Resolve<game_template::QentroUserLevelData>();
-    }
-    ~PopupTests() override {
-        if (scene) scene->Unload();
-        project->Dispose();
-    }
-
-    template <class T>
-    std::shared_ptr<T> Open() {
-        auto open = manager->OpenScreen<T>();
-        EXPECT_TRUE(runtime.RunUntil([&] { return open.IsCompleted(); }));
-        auto presenter = open.GetResult();
-        runtime.StepFrames(2);
-        return presenter;
-    }
-    static engine::SceneObject* At(engine::Component* view, const std::string& path) {
-        return view->GetTransform()->Find(path)->GetSceneObject();
-    }
-    int Coins() { return project->Resolve<game_template::QentroInventoryDataController>()->GetCurrencyValue("Coin"); }
-    bool AskedForPrePlay() const {
-        return !states->requested.empty() && states->requested.back() == engine::TypeKey::Of<PrePlayGameState>();
-    }
-
-    std::shared_ptr<Sounds> sounds = std::make_shared<Sounds>();
-    std::shared_ptr<Connection> connection = std::make_shared<Connection>();
-    std::shared_ptr<testkit::RecordingAnalytics> analytics = std::make_shared<testkit::RecordingAnalytics>();
-    TransitionPopupView* cover = nullptr;
-    screens::RootUICanvas* canvas = nullptr;
-    engine::Ref<testkit::TestSceneScope> scene;
-    std::shared_ptr<screens::IScreenManager> manager;
-    std::shared_ptr<game_template::QentroUserLevelData> userLevels;
-};
+class PopupTests : public fixtures::MainSceneFixture {};
 
 struct WinCase {
     int won;
