@@ -20,6 +20,15 @@ void RegisterSFXRecord(engine::ModuleBuilder& module);
 void RegisterCharacterVocativeBlueprint(engine::ModuleBuilder& module);
 void RegisterCharacterVocativeRecord(engine::ModuleBuilder& module);
 void RegisterCharacterGenderVocativeRecord(engine::ModuleBuilder& module);
+void RegisterGameStateMachine(engine::ModuleBuilder& module);
+void RegisterIGameState(engine::ModuleBuilder& module);
+void RegisterPrePlayGameState(engine::ModuleBuilder& module);
+void RegisterPlayGameState(engine::ModuleBuilder& module);
+void RegisterWinGameState(engine::ModuleBuilder& module);
+void RegisterLoseGameState(engine::ModuleBuilder& module);
+void RegisterChooseCharacterGenderState(engine::ModuleBuilder& module);
+void RegisterGameHomeState(engine::ModuleBuilder& module);
+void RegisterGameEndState(engine::ModuleBuilder& module);
 void RegisterGameRemoteConfig(engine::ModuleBuilder& module);
 void RegisterLevelManager(engine::ModuleBuilder& module);
 void RegisterIBaseGameplayController(engine::ModuleBuilder& module);
@@ -29,6 +38,20 @@ void RegisterPlayerInputController(engine::ModuleBuilder& module);
 void RegisterPlayerInputManager(engine::ModuleBuilder& module);
 void RegisterCharacterClotheController(engine::ModuleBuilder& module);
 void RegisterAudioHelper(engine::ModuleBuilder& module);
+void RegisterAdsHelper(engine::ModuleBuilder& module);
+void RegisterButtonAds(engine::ModuleBuilder& module);
+void RegisterBreakAdsHelper(engine::ModuleBuilder& module);
+void RegisterTransitionPopupView(engine::ModuleBuilder& module);
+void RegisterTransitionPopupPresenter(engine::ModuleBuilder& module);
+void RegisterNoInternetService(engine::ModuleBuilder& module);
+void RegisterPopupNoInternetScreenView(engine::ModuleBuilder& module);
+void RegisterPopupNoInternetScreenPresenter(engine::ModuleBuilder& module);
+void RegisterPopupGameplayScreenView(engine::ModuleBuilder& module);
+void RegisterPopupGameplayScreenPresenter(engine::ModuleBuilder& module);
+void RegisterPopupWinScreenView(engine::ModuleBuilder& module);
+void RegisterPopupWinScreenPresenter(engine::ModuleBuilder& module);
+void RegisterPopupLoseScreenView(engine::ModuleBuilder& module);
+void RegisterPopupLoseScreenPresenter(engine::ModuleBuilder& module);
 
 void RegisterTypes(engine::TypeRegistry& registry) {
     auto module = registry.Module("game");
@@ -48,6 +71,16 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterCharacterVocativeBlueprint(module);
     RegisterCharacterVocativeRecord(module);
     RegisterCharacterGenderVocativeRecord(module);
+    // The game state machine and its states.
+    RegisterGameStateMachine(module);
+    RegisterIGameState(module);
+    RegisterPrePlayGameState(module);
+    RegisterPlayGameState(module);
+    RegisterWinGameState(module);
+    RegisterLoseGameState(module);
+    RegisterChooseCharacterGenderState(module);
+    RegisterGameHomeState(module);
+    RegisterGameEndState(module);
     // The level manager and the remote level order.
     RegisterGameRemoteConfig(module);
     RegisterLevelManager(module);
@@ -62,6 +95,21 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterCharacterClotheController(module);
     // Helpers.
     RegisterAudioHelper(module);
+    RegisterAdsHelper(module);
+    RegisterButtonAds(module);
+    RegisterBreakAdsHelper(module);
+    // The cover, the offline watcher and the in-level popups.
+    RegisterTransitionPopupView(module);
+    RegisterTransitionPopupPresenter(module);
+    RegisterNoInternetService(module);
+    RegisterPopupNoInternetScreenView(module);
+    RegisterPopupNoInternetScreenPresenter(module);
+    RegisterPopupGameplayScreenView(module);
+    RegisterPopupGameplayScreenPresenter(module);
+    RegisterPopupWinScreenView(module);
+    RegisterPopupWinScreenPresenter(module);
+    RegisterPopupLoseScreenView(module);
+    RegisterPopupLoseScreenPresenter(module);
 }
 
 } // namespace game

@@ -9,6 +9,7 @@
 #include "foundation/di/IDependencyContainer.h"
 #include "foundation/signals/SignalBus.h"
 #include "game/data/UserLocalData.h"
+#include "game/helpers/AdsHelper.h"
 #include "game/input/PlayerInputController.h"
 #include "game/input/PlayerInputManager.h"
 #include "game/level/GameRemoteConfig.h"
@@ -22,11 +23,13 @@
 #include "template/tables/QentroLevelBlueprint.h"
 #include "template/userdata/QentroLocalDataInstaller.h"
 #include "testkit/ProjectScopeFixture.h"
+#include "testkit/RecordingAdFacade.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -64,17 +67,18 @@ public:
 };
 
 // The project scope with the template's level progress on an in-memory profile, the game's
-// remote values and level manager, a main scene holding the touch input, and the level templates
-// of game/tests/fixtures as the asset store's content. The level table is filled by the test.
+// remote values and level manager, a main scene holding the touch input, a recording ad facade
+// under the game's MREC helper, and the level templates of game/tests/fixtures as the asset
+// store's content. The level table is filled by the test.
 class GameFlowFixture : public ProjectScopeFixture {
 protected:
     GameFlowFixture() { engine::AssetStore::Default()->SetRoot(GameFlowFixtures()); }
 
-    void Build() {
+    void Build(const std::function<void(engine::di::ContainerBuilder&)>& configure = {}) {
         inputObject = engine::SceneObject::Create("PlayerInput");
         auto* input = inputObject->AddComponent<game::PlayerInputController>();
         const std::shared_ptr<game::PlayerInputController> inputShared(input->shared_from_this(), input);
-        project = BuildProject([&](engine::di::ContainerBuilder& builder) {
+        project = BuildProject([&, configure](engine::di::ContainerBuilder& builder) {
             using engine::di::Lifetime;
             game_template::QentroSignalInstaller::DeclareQentroSignals(builder);
             game_template::QentroLocalDataInstaller::RegisterQentroLocalData(builder);
@@ -87,6 +91,9 @@ protected:
             builder.RegisterInstance<game_template::IStateMachine>(states);
             builder.RegisterInstance(inputShared).AsSelf();
             builder.Register<game::PlayerInputManager>(Lifetime::Singleton).AsSelf();
+            builder.RegisterInstance<game_template::QentroAdServiceWrapper>(ads);
+            builder.Register<game::AdsHelper>(Lifetime::Singleton).AsSelf();
+            if (configure) configure(builder);
         });
         levels = project->Resolve<game::LevelManager>();
         levelData = project->Resolve<game_template::QentroLevelDataController>();
@@ -134,6 +141,7 @@ protected:
     std::shared_ptr<RemoteValues> remote = std::make_shared<RemoteValues>();
     std::shared_ptr<game::UserLocalData> userLocalData = std::make_shared<game::UserLocalData>();
     std::shared_ptr<RequestedStates> states = std::make_shared<RequestedStates>();
+    std::shared_ptr<RecordingAdFacade> ads = std::make_shared<RecordingAdFacade>();
     engine::SceneObject* inputObject = nullptr;
     std::shared_ptr<engine::di::LifetimeScope> project;
     std::shared_ptr<game::LevelManager> levels;

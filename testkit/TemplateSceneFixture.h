@@ -19,6 +19,7 @@
 #include "screens/views/RootUICanvas.h"
 #include "template/QentroInstaller.h"
 #include "testkit/ProjectScopeFixture.h"
+#include "testkit/MainSceneCanvas.h"
 #include "testkit/TestSceneScope.h"
 
 #include <gtest/gtest.h>
@@ -33,12 +34,7 @@ protected:
     using Configure = std::function<void(engine::di::ContainerBuilder&)>;
 
     void Start(Configure configure = {}) {
-        screens::SceneDirector::CurrentSceneName = "Main";
-        engine::SceneObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
-        engine::SceneObject* canvasObject = engine::SceneObject::Create("RootUICanvas");
-        canvasObject->AddComponent<engine::RectTransform>();
-        canvasObject->AddComponent<engine::ui::Canvas>();
-        canvas = canvasObject->AddComponent<screens::RootUICanvas>();
+        canvas = testkit::MakeMainSceneCanvas();
         project = BuildProject([this, configure](engine::di::ContainerBuilder& builder) {
             game_template::QentroInstaller::RegisterQentro(builder, nullptr, "UIToast", TemplateUpperLayers());
             platform::LocalDeviceInstaller::RegisterLocalDevice(builder, runtime.GetRuntime(),

@@ -29,6 +29,8 @@ void BaseGameplayController::Construct(std::shared_ptr<game_template::IStateMach
                                        std::shared_ptr<UserLocalData> userLocalData,
                                        std::shared_ptr<foundation::SignalBus> signalBus,
                                        std::shared_ptr<PlayerInputManager> playerInputManager,
+                                       std::shared_ptr<game_template::QentroAdServiceWrapper> adServiceWrapper,
+                                       std::shared_ptr<AdsHelper> adsHelper,
                                        std::shared_ptr<foundation::IAudioService> audioService,
                                        std::shared_ptr<GameRemoteConfig> gameRemoteConfig) {
     this->gameStateMachine = std::move(gameStateMachine);
@@ -37,6 +39,8 @@ void BaseGameplayController::Construct(std::shared_ptr<game_template::IStateMach
     this->userLocalData = std::move(userLocalData);
     this->signalBus = std::move(signalBus);
     this->playerInputManager = std::move(playerInputManager);
+    this->adServiceWrapper = std::move(adServiceWrapper);
+    this->adsHelper = std::move(adsHelper);
     this->audioService = std::move(audioService);
     this->gameRemoteConfig = std::move(gameRemoteConfig);
 }
@@ -44,6 +48,7 @@ void BaseGameplayController::Construct(std::shared_ptr<game_template::IStateMach
 engine::Task<void> BaseGameplayController::InitLevel() {
     const engine::CancellationToken life = GetCancellationTokenOnDestroy();
     if (LevelCamera) playerInputManager->ChangeCamera(LevelCamera.Get());
+    if (isShowMrec) ShowLevelMrec();
     playerInputManager->SetCanPlayClickSound(true);
     co_await SetupModel(isUsingBothGender);
     // An override that awaited past the level's end must not hand its caller a live-looking level.
@@ -99,6 +104,10 @@ void BaseGameplayController::DressCouple(const std::vector<engine::Ref<engine::S
     }
 }
 
+void BaseGameplayController::ShowLevelMrec() { adsHelper->ShowMREC(mrecPlace); }
+
+void BaseGameplayController::HideLevelMrec() { adsHelper->HideMREC(mrecPlace); }
+
 void BaseGameplayController::SetActivePlayerInput(bool status) { playerInputManager->SetActive(status); }
 
 bool BaseGameplayController::GetStringRemote(const std::string& /*key*/, std::string& value) const {
@@ -126,7 +135,9 @@ ENGINE_REGISTER_TYPE(BaseGameplayController, "Lumbrix.") {
         .Operation("LoseLevel", &BaseGameplayController::LoseLevel)
         .Operation("FinishGame", &BaseGameplayController::FinishGame)
         .Operation("SetActivePlayerInput", &BaseGameplayController::SetActivePlayerInput)
-        .Operation("SetUpSkin", &BaseGameplayController::SetUpSkin);
+        .Operation("SetUpSkin", &BaseGameplayController::SetUpSkin)
+        .Operation("ShowLevelMrec", &BaseGameplayController::ShowLevelMrec)
+        .Operation("HideLevelMrec", &BaseGameplayController::HideLevelMrec);
     engine::di::Injectable<BaseGameplayController>();
 }
 

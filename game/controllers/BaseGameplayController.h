@@ -8,9 +8,11 @@
 #include "foundation/signals/SignalBus.h"
 #include "game/controllers/IBaseGameplayController.h"
 #include "game/data/UserLocalData.h"
+#include "game/helpers/AdsHelper.h"
 #include "game/input/PlayerInputManager.h"
 #include "game/level/GameRemoteConfig.h"
 #include "game/level/LevelManager.h"
+#include "template/ads/QentroAdServiceWrapper.h"
 #include "screens/manager/IScreenManager.h"
 #include "template/statemachine/IStateMachine.h"
 
@@ -29,17 +31,18 @@ class BaseGameplayController : public engine::Component, public IBaseGameplayCon
 public:
     using InjectDependencies =
         foundation::InjectAttribute<game_template::IStateMachine, screens::IScreenManager, LevelManager, UserLocalData,
-                                    foundation::SignalBus, PlayerInputManager, foundation::IAudioService,
-                                    GameRemoteConfig>;
+                                    foundation::SignalBus, PlayerInputManager, game_template::QentroAdServiceWrapper,
+                                    AdsHelper, foundation::IAudioService, GameRemoteConfig>;
     void Construct(std::shared_ptr<game_template::IStateMachine> gameStateMachine,
                    std::shared_ptr<screens::IScreenManager> screenManager, std::shared_ptr<LevelManager> levelManager,
                    std::shared_ptr<UserLocalData> userLocalData, std::shared_ptr<foundation::SignalBus> signalBus,
                    std::shared_ptr<PlayerInputManager> playerInputManager,
-                   std::shared_ptr<foundation::IAudioService> audioService,
+                   std::shared_ptr<game_template::QentroAdServiceWrapper> adServiceWrapper,
+                   std::shared_ptr<AdsHelper> adsHelper, std::shared_ptr<foundation::IAudioService> audioService,
                    std::shared_ptr<GameRemoteConfig> gameRemoteConfig);
 
-    // The level camera (when set) takes the touches, pointer presses play the click sound, then
-    // the models are set up.
+    // The level camera (when set) takes the touches, the level's MREC shows when the template
+    // asks for it, pointer presses play the click sound, then the models are set up.
     engine::Task<void> InitLevel() override;
     engine::Task<void> StartLevel() override;
     engine::Task<void> EndLevel() override;
@@ -54,6 +57,9 @@ public:
     // Shows the couple's models of the player's gender and dresses them: the remote outfit event
     // for the male partner (and the female one), the picked outfit for the female partner.
     virtual void SetUpSkin();
+    // The MREC of mrecPlace, through the one-at-a-time helper.
+    virtual void ShowLevelMrec();
+    virtual void HideLevelMrec();
     virtual void SetActivePlayerInput(bool status);
 
     // The remote outfit event; "default" and false without the remote configuration. The key is
@@ -75,6 +81,9 @@ protected:
     std::shared_ptr<UserLocalData> userLocalData;
     std::shared_ptr<foundation::SignalBus> signalBus;
     std::shared_ptr<PlayerInputManager> playerInputManager;
+    // The level's own ad calls.
+    std::shared_ptr<game_template::QentroAdServiceWrapper> adServiceWrapper;
+    std::shared_ptr<AdsHelper> adsHelper;
     std::shared_ptr<foundation::IAudioService> audioService;
     std::shared_ptr<GameRemoteConfig> gameRemoteConfig;
 
@@ -84,13 +93,16 @@ protected:
     engine::Ref<engine::SceneObject> babyGirl;
     // Passed to SetupModel; the base does not read it.
     bool isUsingBothGender = false;
+    // Shows the level's MREC at init.
+    bool isShowMrec = false;
+    std::string mrecPlace;
 
 private:
     void DressCouple(const std::vector<engine::Ref<engine::SceneObject>>& objects, bool shown,
                      const std::string& maleCloth, const std::string& femaleCloth);
 
     BOOST_DESCRIBE_CLASS(BaseGameplayController, (engine::Component), (WorldSpace, CanvasSpace, LevelCamera),
-                         (caseLoverFemale, caseLoverMale, babyBoy, babyGirl, isUsingBothGender), ())
+                         (caseLoverFemale, caseLoverMale, babyBoy, babyGirl, isUsingBothGender, isShowMrec, mrecPlace), ())
 };
 
 } // namespace game

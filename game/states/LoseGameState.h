@@ -1,11 +1,27 @@
 #pragma once
 
-#include "template/statemachine/IState.h"
+#include "engine/di/Deps.h"
+#include "game/states/IGameState.h"
+
+#include <memory>
+
+namespace screens {
+class IScreenManager;
+}
 
 namespace game {
 
-// The state a lost level requests of the game state machine. Only its type is named here, for
-// the level controllers' transition requests; what it does on entry comes with the machine.
-class LoseGameState : public game_template::IState {};
+// A lost level: the lose screen, which records the loss itself.
+class LoseGameState : public IGameState {
+public:
+    using Dependencies = engine::di::Deps<screens::IScreenManager>;
+    explicit LoseGameState(std::shared_ptr<screens::IScreenManager> screenManager);
+
+    void Enter() override;
+    void Exit() override {}
+
+private:
+    std::shared_ptr<screens::IScreenManager> screenManager;
+};
 
 } // namespace game

@@ -4,6 +4,7 @@
 #include "game/controllers/BaseActionBehavior.h"
 #include "game/controllers/BaseGameplayController.h"
 #include "game/controllers/CharacterClotheController.h"
+#include "game/helpers/AdsHelper.h"
 #include "game/states/LoseGameState.h"
 #include "game/states/WinGameState.h"
 #include "testkit/GameFlowFixture.h"
@@ -93,6 +94,21 @@ TEST_F(GameplayControllerTests, InitHandsTheLevelCameraToTheInputAndShowsTheBaby
     EXPECT_TRUE(input->CanPlayClickSound());
     EXPECT_TRUE(At("BabyGirl")->ActiveSelf());
     EXPECT_FALSE(At("BabyBoy")->ActiveSelf());
+}
+
+TEST_F(GameplayControllerTests, TheTemplatesMrecShowsAtInitThroughTheOneAtATimeHelper) {
+    auto& controller = LoadCoupleLevel();
+    auto helper = project->Resolve<AdsHelper>();
+    helper->ShowCollapMREC("GameplayCollapMrec");
+    ads->calls.clear();
+    Init(controller);
+    ASSERT_EQ(ads->calls.size(), 2u);
+    EXPECT_EQ(ads->calls[0], "HideCollapsibleMREC GameplayCollapMrec") << "the collapsible one goes first";
+    EXPECT_TRUE(ads->calls[1].starts_with("ShowMREC CoupleMrec ")) << ads->calls[1];
+    EXPECT_TRUE(helper->IsShowingMREC());
+    controller.HideLevelMrec();
+    EXPECT_EQ(ads->calls.back(), "HideMREC CoupleMrec");
+    EXPECT_FALSE(helper->IsShowingMREC());
 }
 
 TEST_F(GameplayControllerTests, ButtonsOfTheTemplateWinOrLoseTheLevel) {

@@ -9,6 +9,7 @@
 #include "platform/device/IReachability.h"
 #include "template/connectivity/IInternetService.h"
 
+#include <atomic>
 #include <memory>
 
 namespace game_template {
@@ -23,7 +24,8 @@ public:
     InternetService(std::shared_ptr<foundation::ILogService> logService,
                     std::shared_ptr<platform::IReachability> reachability);
 
-    bool IsInternetAvailable() const override { return isInternetAvailable; }
+    // Safe from a worker: the game's reconnect probe reads it off the main thread.
+    bool IsInternetAvailable() const override { return isInternetAvailable.load(); }
     bool IsDifferentDay(engine::DateTime timeCompare, engine::DateTime newTime) const override;
 
     void Initialize() override;
@@ -35,7 +37,7 @@ private:
 
     std::shared_ptr<foundation::ILogService> logService;
     std::shared_ptr<platform::IReachability> reachability;
-    bool isInternetAvailable = true;
+    std::atomic<bool> isInternetAvailable{true};
     engine::Lifespan lifespan;
 };
 

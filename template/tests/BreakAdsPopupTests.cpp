@@ -110,6 +110,7 @@ TEST_F(BreakAdsPopupTests, WithTheRewardOffNothingIsPaidAndTheLineKeepsItsAuthor
 }
 
 TEST_F(BreakAdsPopupTests, TheTemplateHelperIsRegisteredWhenNoGameClassReplacesIt) {
+    ResetRegistries(false);
     Start();
     auto helper = Get<BreakAdsViewHelper>();
     EXPECT_EQ(engine::TypeKey::OfInstance(*helper), engine::TypeKey::Of<BreakAdsViewHelper>());
@@ -117,6 +118,8 @@ TEST_F(BreakAdsPopupTests, TheTemplateHelperIsRegisteredWhenNoGameClassReplacesI
 }
 
 TEST_F(BreakAdsPopupTests, AGameSubclassReplacesTheHelperUnderTheBaseTypeOnly) {
+    // This test's class stands for the game's.
+    ResetRegistries(false);
     engine::TypeRegistry::Global()
         .Module("template-tests")
         .Class<GameBreakAdsHelper>("GameBreakAdsHelper", "Tests.GameBreakAdsHelper")

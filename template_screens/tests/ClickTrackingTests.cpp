@@ -13,7 +13,7 @@
 #include "screens/manager/SceneDirector.h"
 #include "screens/views/BaseView.h"
 #include "template/analytics/PellixEvents.h"
-#include "template_screens/tests/RecordingAnalytics.h"
+#include "testkit/RecordingAnalytics.h"
 #include "testkit/ProjectScopeFixture.h"
 #include "testkit/TestSceneScope.h"
 
@@ -99,7 +99,7 @@ protected:
     }
 
     engine::SceneManager scenes{runtime.GetRuntime()};
-    std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
+    std::shared_ptr<testkit::RecordingAnalytics> analytics = std::make_shared<testkit::RecordingAnalytics>();
     std::vector<std::string> journal;
     std::shared_ptr<engine::di::LifetimeScope> project;
     engine::Ref<testkit::TestSceneScope> scene;

@@ -15,7 +15,7 @@
 #include "screens/signals/StartLoadingNewSceneSignal.h"
 #include "services/analytics/CustomEvent.h"
 #include "template/QentroInstaller.h"
-#include "template_screens/tests/RecordingAnalytics.h"
+#include "testkit/RecordingAnalytics.h"
 #include "testkit/ProjectScopeFixture.h"
 #include "testkit/TestSceneScope.h"
 
@@ -90,7 +90,7 @@ protected:
 
     engine::SceneManager scenes{runtime.GetRuntime()};
     std::shared_ptr<platform::SdkJournal> journal = std::make_shared<platform::SdkJournal>();
-    std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
+    std::shared_ptr<testkit::RecordingAnalytics> analytics = std::make_shared<testkit::RecordingAnalytics>();
     std::shared_ptr<engine::di::LifetimeScope> project;
     engine::Ref<testkit::TestSceneScope> scope;
     engine::content::Prototype viewPrototype = engine::content::LoadDocumentText(

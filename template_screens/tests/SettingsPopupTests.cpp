@@ -7,7 +7,7 @@
 #include "template/controllers/QentroSettingDataController.h"
 #include "template/analytics/PellixEvents.h"
 #include "template/data/QentroUserSettingData.h"
-#include "template_screens/tests/RecordingAnalytics.h"
+#include "testkit/RecordingAnalytics.h"
 #include "template_screens/tests/CollectionSceneFixture.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +48,7 @@ protected:
         return clicks;
     }
 
-    std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
+    std::shared_ptr<testkit::RecordingAnalytics> analytics = std::make_shared<testkit::RecordingAnalytics>();
     std::shared_ptr<foundation::SoundSetting> sound;
     std::shared_ptr<game_template::QentroUserSettingData> settings;
 };

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace template_screens {
+namespace testkit {
 
 // An analytics service that keeps every tracked event; `journal`, when set, also gets a line per
 // event, so a test sees them in order with its own records.
@@ -36,4 +36,4 @@ private:
     services::UserProperties properties{this};
 };
 
-} // namespace template_screens
+} // namespace testkit
