@@ -284,7 +284,9 @@ TEST_F(CollectionScreenTests, TheRandomDrawGivesInputBackOnEveryExit) {
         }
         runtime.RunFor(0.2f);
         EXPECT_FALSE(events->IsInputLocked());
-        if (c.withoutRecord.empty()) EXPECT_TRUE(log.Contains("nothing to draw"));
+        if (c.withoutRecord.empty()) {
+            EXPECT_TRUE(log.Contains("nothing to draw"));
+        }
         if (!c.withoutRecord.empty() && !c.breakTheEnd) {
             // A coin item is owned by its one step; the lucky-spin item too (it costs no step).
             int owned = 0;
