@@ -29,6 +29,13 @@ void RegisterPlayerInputController(engine::ModuleBuilder& module);
 void RegisterPlayerInputManager(engine::ModuleBuilder& module);
 void RegisterCharacterClotheController(engine::ModuleBuilder& module);
 void RegisterAudioHelper(engine::ModuleBuilder& module);
+void RegisterPlayerInputSignal(engine::ModuleBuilder& module);
+void RegisterPlayerSwipeDirection(engine::ModuleBuilder& module);
+void RegisterGameLifetimeScope(engine::ModuleBuilder& module);
+void RegisterLoadingSceneScope(engine::ModuleBuilder& module);
+void RegisterMainSceneScope(engine::ModuleBuilder& module);
+void RegisterTestSceneScope(engine::ModuleBuilder& module);
+void RegisterLoadingScenePresenter(engine::ModuleBuilder& module);
 
 void RegisterTypes(engine::TypeRegistry& registry) {
     auto module = registry.Module("game");
@@ -62,6 +69,16 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterCharacterClotheController(module);
     // Helpers.
     RegisterAudioHelper(module);
+    // The input signals.
+    RegisterPlayerInputSignal(module);
+    RegisterPlayerSwipeDirection(module);
+    // The project and scene scopes.
+    RegisterGameLifetimeScope(module);
+    RegisterLoadingSceneScope(module);
+    RegisterMainSceneScope(module);
+    RegisterTestSceneScope(module);
+    // The loading scene.
+    RegisterLoadingScenePresenter(module);
 }
 
 } // namespace game
