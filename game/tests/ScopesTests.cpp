@@ -17,6 +17,9 @@
 #include "game/level/LevelManager.h"
 #include "game/loading/LoadingScenePresenter.h"
 #include "game/scopes/MainSceneScope.h"
+#include "game/states/GameStates.h"
+#include "engine/di/InjectableRegistry.h"
+#include "engine/types/TypeRegistry.h"
 #include "platform/LocalDeviceInstaller.h"
 #include "platform/sdk/SdkJournal.h"
 #include "screens/signals/ManualInitScreenSignal.h"
@@ -111,6 +114,44 @@ TEST_F(ScopesTests, TheLevelLoopOfTheLoadingSceneCyclesThroughTheTableRows) {
         EXPECT_EQ(LevelManager::LevelLoop(c.level, c.rows), c.loop) << c.level;
     }
     EXPECT_THROW(LevelManager::LevelLoop(1, 0), engine::InvalidOperationException);
+}
+
+// Two states of a test module, one needing a project service; the abstract base is not made.
+class AbstractTestState : public game_template::IState {};
+class FirstTestState final : public AbstractTestState {
+public:
+    void Enter() override {}
+    void Exit() override {}
+};
+class SecondTestState final : public game_template::IState {
+public:
+    using Dependencies = engine::di::Deps<foundation::SignalBus>;
+    explicit SecondTestState(std::shared_ptr<foundation::SignalBus> bus) : bus(std::move(bus)) {}
+    void Enter() override {}
+    void Exit() override {}
+    std::shared_ptr<foundation::SignalBus> bus;
+};
+
+TEST_F(ScopesTests, TheStateListHasANewInstanceOfEachConcreteStateTypeMadeThroughTheContainer) {
+    auto module = engine::TypeRegistry::Global().Module("scopestest");
+    module.Interface<AbstractTestState>(engine::TypeNames{"AbstractTestState", "Test.AbstractTestState"})
+        .Interface<game_template::IState>();
+    module.Class<FirstTestState>(engine::TypeNames{"FirstTestState", "Test.FirstTestState"})
+        .Interface<AbstractTestState>()
+        .Interface<game_template::IState>();
+    module.Class<SecondTestState>(engine::TypeNames{"SecondTestState", "Test.SecondTestState"})
+        .Interface<game_template::IState>();
+    engine::di::Injectable<FirstTestState>();
+    engine::di::Injectable<SecondTestState>();
+    Build();
+
+    const auto states = GameStates::CreateAll(*project);
+    std::vector<std::string> names;
+    for (const auto& state : states) names.push_back(engine::TypeKey::OfInstance(*state).Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"FirstTestState", "SecondTestState"}));
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_EQ(static_cast<SecondTestState&>(*states[1]).bus, project->Resolve<foundation::SignalBus>());
+    EXPECT_NE(GameStates::CreateAll(*project)[0], states[0]); // new ones each time, owned by the list
 }
 
 TEST_F(ScopesTests, TheLoadingSceneReadsTheTablesAndTheProfilePreloadsThreeAssetsAndEntersTheMainScene) {
