@@ -1,6 +1,7 @@
-// The game runner. For now it boots the engine's runtime, scenes and overlay and the project-wide
-// scope of the foundation, shows the frame loop (one line per phase with the frame's time and
-// delta) and quits as the device would, saving the player's data.
+// The game runner. It boots the engine's runtime, scenes and overlay, builds the project-wide
+// scope and boots as the device does: the tracking-consent scene, the loading scene (tables,
+// profile, preloads), the main scene, one line per scene entered; it quits as the device would,
+// saving the player's data.
 // The window, its frame loop and the options (--headless steps a manual clock instead of
 // waiting) are the front-end's.
 #include "engine/app/Application.h"
@@ -8,36 +9,32 @@
 #include "engine/app/Overlay.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/di/ContainerBuilder.h"
-#include "engine/di/LifetimeScope.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/EngineTypes.h"
+#include "engine/broker/Subscriptions.h"
+#include "engine/content/SceneDocuments.h"
+#include "engine/scene/Scene.h"
 #include "engine/types/TypeRegistry.h"
-#include "datatables/flow/BlueprintReaderManager.h"
-#include "datatables/flow/BlueprintsInstaller.h"
 #include "datatables/flow/DataTablesTypes.h"
+#include "datatables/flow/LoadBlueprintDataSucceedSignal.h"
 #include "foundation/FoundationTypes.h"
 #include "foundation/config/VuskConfig.h"
-#include "foundation/di/CorvaleInstaller.h"
-#include "foundation/di/SceneScope.h"
+#include "foundation/di/UserDataLoadedSignal.h"
 #include "foundation/log/ILogService.h"
+#include "foundation/signals/SignalBus.h"
 #include "screens/ScreenTypes.h"
-#include "screens/manager/ScreenManagerInstaller.h"
-#include "screens/queue/GameQueueActionInstaller.h"
-#include "screens/widgets/LoadImageHelper.h"
 #include "platform/LocalDeviceInstaller.h"
 #include "platform/sdk/SdkJournal.h"
 #include "services/ServicesTypes.h"
-#include "template/QentroInstaller.h"
 #include "template/controllers/QentroInventoryDataController.h"
 #include "template/controllers/QentroLevelDataController.h"
-#include "template/userdata/UserDataManager.h"
 #include "template/TemplateTypes.h"
 #include "template_screens/TemplateScreensTypes.h"
-#include "template_screens/collection_new/CollectionNewInstaller.h"
-#include "template_screens/dailyreward/QentroDailyRewardInstaller.h"
+#include "template_screens/att/AppTrackingController.h"
 #include "game/GameTypes.h"
+#include "game/scopes/GameLifetimeScope.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
@@ -55,7 +52,7 @@
 
 namespace {
 
-// A start-up read that takes longer has hung; the run ends without it.
+// A start-up that takes longer has hung; the run ends without it.
 constexpr std::chrono::seconds kStartUpReadLimit{60};
 
 int Run(frontend::Runner& front) {
@@ -86,59 +83,74 @@ int Run(frontend::Runner& front) {
     game_template::RegisterTypes(engine::TypeRegistry::Global());
     template_screens::RegisterTypes(engine::TypeRegistry::Global());
     game::RegisterTypes(engine::TypeRegistry::Global());
-    // The project scope's own object: what the foundation puts on new objects lives under it.
+    // The project scope lives on its own object for the whole run; what the installers put on new
+    // objects goes under it. The phone's services are this machine's stand-ins, and what the game
+    // reports goes to analytics.jsonl.
     auto* projectObject = engine::SceneObject::Create("ProjectLifetimeScope");
     engine::Object::DontDestroyOnLoad(projectObject);
-    engine::di::ContainerBuilder builder;
-    foundation::CorvaleInstaller::UpperLayerInstallers upperLayers;
-    upperLayers.RegisterBlueprints = &datatables::BlueprintsInstaller::RegisterBlueprints;
-    upperLayers.RegisterScreenManager = &screens::ScreenManagerInstaller::RegisterScreenManager;
-    upperLayers.RegisterGameQueueActionService = &screens::GameQueueActionInstaller::RegisterGameQueueActionService;
-    upperLayers.RegisterLoadImageHelper = &screens::RegisterLoadImageHelper;
-    foundation::CorvaleInstaller::RegisterCorvale(builder, projectObject->GetTransform(), upperLayers);
-    game_template::QentroInstaller::UpperLayerInstallers templateLayers;
-    templateLayers.RegisterCollectionItemViewHelper =
-        &template_screens::CollectionNew::CollectionNewInstaller::RegisterCollectionItemViewHelper;
-    templateLayers.RegisterDailyReward = &template_screens::QentroDailyRewardInstaller::RegisterDailyReward;
-    game_template::QentroInstaller::RegisterQentro(builder, projectObject->GetTransform(), "UIToast", templateLayers);
-    // The phone's services are this machine's stand-ins; what the game reports goes to analytics.jsonl.
-    platform::LocalDeviceInstaller::RegisterLocalDevice(builder, runtime, platform::SdkJournal::InDataDirectory());
-    auto project = builder.Build();
-    // Every scene's scope is a child of it, built when its scene activates.
-    foundation::SceneScope::SetProjectScope(project);
+    auto* projectScope = projectObject->AddComponent<game::GameLifetimeScope>();
+    auto project = projectScope->Build([&runtime](engine::di::ContainerBuilder& builder) {
+        platform::LocalDeviceInstaller::RegisterLocalDevice(builder, runtime, platform::SdkJournal::InDataDirectory());
+    });
     project->Resolve<foundation::ILogService>()->Log("game: project scope built, config version " +
                                                          project->Resolve<foundation::VuskConfig>()->ConfigVersion(),
                                                      foundation::LogLevel::LOG);
 
-    // Until the loading scene does it: the tables and the player's profile are read at start.
-    auto tables = project->Resolve<datatables::BlueprintReaderManager>()->LoadBlueprint();
-    auto profile = project->Resolve<game_template::UserDataManager>()->LoadUserData();
-    auto announced = std::make_shared<bool>(false);
-    engine::PhaseHandle ready = runtime.AddPhaseHandler(engine::FramePhase::LateUpdate, [&, announced] {
-        if (*announced || !tables.IsCompleted() || !profile.IsCompleted()) return;
-        *announced = true;
-        if (tables.IsFaulted() || profile.IsFaulted()) {
-            engine::Log::Error("game: the tables or the profile could not be loaded");
-            return;
-        }
+    // The loading scene reads the tables and the profile; once both are in, the player's
+    // progress is announced.
+    auto bus = project->Resolve<foundation::SignalBus>();
+    struct StartUp {
+        bool tablesRead = false;
+        bool profileRead = false;
+        bool announced = false;
+        bool mainSceneEntered = false;
+    };
+    auto startUp = std::make_shared<StartUp>();
+    const auto announce = [project, startUp] {
+        if (startUp->announced || !startUp->tablesRead || !startUp->profileRead) return;
+        startUp->announced = true;
         std::printf("game: level %d, %d coins\n", project->Resolve<game_template::QentroLevelDataController>()->CurrentLevel(),
                     project->Resolve<game_template::QentroInventoryDataController>()->GetCurrencyValue());
         std::fflush(stdout);
-    });
+    };
+    engine::Subscriptions reads;
+    reads.Add(bus->SubscribeScoped<datatables::LoadBlueprintDataSucceedSignal>(foundation::SignalBus::Action([startUp, announce] {
+        startUp->tablesRead = true;
+        announce();
+    })));
+    reads.Add(bus->SubscribeScoped<foundation::UserDataLoadedSignal>(foundation::SignalBus::Action([startUp, announce] {
+        startUp->profileRead = true;
+        announce();
+    })));
+
+    // The device's boot: the tracking-consent scene, which goes on to the loading scene, which
+    // reads and then loads the main scene.
+    engine::content::RegisterSceneDocument(scenes, "TrackingConsent", "Scenes/TrackingConsent");
+    engine::content::RegisterSceneDocument(scenes, template_screens::AppTrackingController::LoadingSceneName,
+                                           "Scenes/LoadingScene");
+    engine::content::RegisterSceneDocument(scenes, "1.MainScene", "Scenes/MainScene");
+    const engine::Subscription entered =
+        scenes.ActiveSceneChanged.Subscribe([startUp](engine::Scene&, engine::Scene& scene) {
+            std::printf("game: scene %s\n", scene.Name().c_str());
+            std::fflush(stdout);
+            if (scene.Name() == "1.MainScene") startUp->mainSceneEntered = true;
+        });
+    scenes.LoadScene("TrackingConsent");
 
     const int framesResult = front.Run(runtime, manual.get());
-    // A headless run ends no earlier than its start-up reads (announced once both have ended),
-    // which finish on workers in real time: its output and what it saves do not depend on how
-    // fast this machine reads.
+    // A headless run ends no earlier than its start-up: the loading scene's reads and the switch
+    // to the main scene they lead to. The reads finish on workers in real time, so its output and
+    // what it saves do not depend on how fast this machine reads.
     if (manual != nullptr) {
         const auto deadline = std::chrono::steady_clock::now() + kStartUpReadLimit;
-        while (!*announced && std::chrono::steady_clock::now() < deadline) {
+        while (!(startUp->announced && startUp->mainSceneEntered) && std::chrono::steady_clock::now() < deadline) {
             manual->Advance(std::chrono::nanoseconds(16'666'667));
             runtime.Step();
         }
     }
     // Quitting saves the player's data before anything is torn down.
     engine::ApplicationEvents::RaiseQuit();
+    reads.EndAll();
     project->Dispose();
     std::fflush(stdout);
     return framesResult;

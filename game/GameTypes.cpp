@@ -52,6 +52,13 @@ void RegisterPopupWinScreenView(engine::ModuleBuilder& module);
 void RegisterPopupWinScreenPresenter(engine::ModuleBuilder& module);
 void RegisterPopupLoseScreenView(engine::ModuleBuilder& module);
 void RegisterPopupLoseScreenPresenter(engine::ModuleBuilder& module);
+void RegisterPlayerInputSignal(engine::ModuleBuilder& module);
+void RegisterPlayerSwipeDirection(engine::ModuleBuilder& module);
+void RegisterGameLifetimeScope(engine::ModuleBuilder& module);
+void RegisterLoadingSceneScope(engine::ModuleBuilder& module);
+void RegisterMainSceneScope(engine::ModuleBuilder& module);
+void RegisterTestSceneScope(engine::ModuleBuilder& module);
+void RegisterLoadingScenePresenter(engine::ModuleBuilder& module);
 
 void RegisterTypes(engine::TypeRegistry& registry) {
     auto module = registry.Module("game");
@@ -110,6 +117,16 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterPopupWinScreenPresenter(module);
     RegisterPopupLoseScreenView(module);
     RegisterPopupLoseScreenPresenter(module);
+    // The input signals.
+    RegisterPlayerInputSignal(module);
+    RegisterPlayerSwipeDirection(module);
+    // The project and scene scopes.
+    RegisterGameLifetimeScope(module);
+    RegisterLoadingSceneScope(module);
+    RegisterMainSceneScope(module);
+    RegisterTestSceneScope(module);
+    // The loading scene.
+    RegisterLoadingScenePresenter(module);
 }
 
 } // namespace game

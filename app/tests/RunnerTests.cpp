@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -172,6 +173,23 @@ TEST(RunnerTests, AHeadlessRunReportsItsSessionAdsAndUserPropertiesToEveryBackEn
         EXPECT_EQ(text.find(secret), std::string::npos) << secret;
         EXPECT_EQ(run.errors.find(secret), std::string::npos) << secret;
     }
+}
+
+TEST(RunnerTests, AHeadlessRunEntersTheConsentLoadingAndMainScenesInOrderHavingReadTheProfileOnTheWay) {
+    testkit::TempDirectory folder;
+    // Three frames asked for: the run still ends no earlier than the main scene.
+    const GameRun run = RunGame(folder, {"--headless"}, false);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    std::vector<std::string> scenes;
+    std::istringstream lines(run.output);
+    std::size_t profileAt = std::string::npos;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("game: scene ", 0) == 0) scenes.push_back(line.substr(12));
+        if (line.rfind("game: level ", 0) == 0) profileAt = scenes.size();
+    }
+    EXPECT_EQ(scenes, (std::vector<std::string>{"TrackingConsent", "0.LoadingScene", "1.MainScene"})) << run.output;
+    // The loading scene read the profile before it switched to the main scene.
+    EXPECT_EQ(profileAt, 2u) << run.output;
 }
 
 TEST(RunnerTests, TheProfileIsReadAtStartAndSavedOnQuit) {

@@ -7,6 +7,9 @@
 #include "engine/di/Lifetime.h"
 #include "engine/di/Registration.h"
 #include "engine/json/JsonRead.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
 #include "engine/types/TypeKey.h"
 #include "foundation/di/IPrefabInstantiator.h"
 #include "foundation/di/Parameter.h"
@@ -14,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -79,16 +83,25 @@ std::shared_ptr<IPrefabInstantiator> GetPrefabInstantiator(engine::di::IObjectRe
 
 // Registers the component T of a new scene object made from the template at `path` and
 // injected, when the registration is first resolved. Making scene objects is the scene layer's
-// (IPrefabInstantiator); it reports an absent template as "<path> not found".
+// (IPrefabInstantiator); it reports an absent template as "<path> not found". With `parent` the
+// new object is placed under it (keeping its local placement); a parent destroyed by then is an
+// InvalidOperationException.
 template <class T>
 engine::di::RegistrationOf<T>& RegisterComponentInNewPrefabResource(engine::di::ContainerBuilder& builder,
                                                                     std::string path,
-                                                                    engine::di::Lifetime lifetime) {
+                                                                    engine::di::Lifetime lifetime,
+                                                                    engine::Transform* parent = nullptr) {
     return builder.Register<T>(
-        [path = std::move(path)](engine::di::IObjectResolver& resolver) {
+        [path = std::move(path), under = engine::Ref<engine::Transform>(parent),
+         hasParent = parent != nullptr](engine::di::IObjectResolver& resolver) {
+            if (hasParent && !under) throw engine::InvalidOperationException(path + ": the parent has been destroyed.");
             auto instantiator = GetPrefabInstantiator(resolver, "RegisterComponentInNewPrefabResource");
-            return std::static_pointer_cast<T>(
+            auto component = std::static_pointer_cast<T>(
                 instantiator->InstantiateComponentInNewPrefabResource(path, engine::TypeKey::Of<T>(), resolver));
+            if constexpr (std::is_base_of_v<engine::Component, T>) {
+                if (hasParent) component->GetTransform()->SetParent(under.TryGet(), false);
+            }
+            return component;
         },
         lifetime);
 }

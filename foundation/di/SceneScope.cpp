@@ -39,7 +39,20 @@ void SceneScope::Awake() {
         throw engine::InvalidOperationException("No project scope is built, so the scene scope on '" + Name() +
                                                 "' has no parent.");
     }
-    container_ = parent->CreateChild([this](engine::di::ContainerBuilder& builder) { Configure(builder); });
+    try {
+        container_ = parent->CreateChild([this](engine::di::ContainerBuilder& builder) {
+            // What the scene's build callbacks start (a presenter attached to a view of the scene)
+            // finds the scene's container through this scope: it is the current one from the
+            // first build callback on, not only once the build has returned.
+            builder.RegisterBuildCallback([this](engine::di::IObjectResolver& resolver) {
+                if (auto* scope = dynamic_cast<engine::di::LifetimeScope*>(&resolver)) container_ = scope->shared_from_this();
+            });
+            Configure(builder);
+        });
+    } catch (...) {
+        container_ = nullptr;
+        throw;
+    }
 }
 
 void SceneScope::OnDestroy() {

@@ -1,4 +1,7 @@
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Exceptions.h"
 #include "testkit/LogCapture.h"
@@ -352,6 +355,32 @@ TEST_F(ContainerTests, APrefabComponentNeedsThePrefabInstantiatorOfTheSceneLayer
     ContainerExtensions::RegisterComponentInNewPrefabResource<PrefabComponent>(with, "EventSystem",
                                                                                Lifetime::Singleton);
     EXPECT_EQ(with.Build()->Resolve<PrefabComponent>()->madeFrom, "EventSystem");
+}
+
+TEST_F(ContainerTests, APrefabComponentGivenAParentIsMadeUnderItAndADestroyedParentFailsItsResolution) {
+    auto project = BuildProject(); // the shipped content's "EventSystem" template
+    auto* root = engine::SceneObject::Create("Root");
+    auto* gone = engine::SceneObject::Create("Gone");
+    auto scope = project->CreateChild([&](engine::di::ContainerBuilder& builder) {
+        ContainerExtensions::RegisterComponentInNewPrefabResource<engine::ui::EventSystem>(
+            builder, "EventSystem", Lifetime::Singleton, root->GetTransform());
+    });
+    auto eventSystem = scope->Resolve<engine::ui::EventSystem>();
+    EXPECT_EQ(eventSystem->GetTransform()->Parent(), root->GetTransform());
+
+    auto orphan = project->CreateChild([&](engine::di::ContainerBuilder& builder) {
+        ContainerExtensions::RegisterComponentInNewPrefabResource<engine::ui::EventSystem>(
+            builder, "EventSystem", Lifetime::Singleton, gone->GetTransform());
+    });
+    engine::Object::DestroyImmediate(gone);
+    try {
+        orphan->Resolve<engine::ui::EventSystem>();
+        FAIL() << "a component was made under a destroyed parent";
+    } catch (const engine::InvalidOperationException& e) {
+        EXPECT_STREQ(e.what(), "EventSystem: the parent has been destroyed.");
+    }
+    scope->Dispose();
+    orphan->Dispose();
 }
 
 // --- replacing a framework class by its subclass --------------------------------------------------

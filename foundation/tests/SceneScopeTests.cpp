@@ -10,6 +10,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/di/DIExtensions.h"
+#include "foundation/di/IDependencyContainer.h"
 #include "foundation/di/InjectAttribute.h"
 #include "foundation/log/ILogService.h"
 #include "foundation/signals/SignalBus.h"
@@ -90,6 +91,28 @@ protected:
     engine::SceneManager scenes{runtime.GetRuntime()};
     std::shared_ptr<Disposals> disposals = std::make_shared<Disposals>();
 };
+
+// A scope whose build callback looks for the current container, as a presenter attached to a
+// view of the scene does.
+class StartingSceneScope : public SceneScope {
+public:
+    std::shared_ptr<IDependencyContainer> seen;
+    struct Marker {};
+    std::shared_ptr<Marker> marker = std::make_shared<Marker>();
+
+protected:
+    void Configure(engine::di::ContainerBuilder& builder) override {
+        builder.RegisterInstance(marker);
+        builder.RegisterBuildCallback([this](engine::di::IObjectResolver&) { seen = DIExtensions::GetCurrentContainer(); });
+    }
+};
+
+TEST_F(SceneScopeTests, TheScenesContainerIsCurrentAlreadyInItsBuildCallbacks) {
+    auto project = BuildProject();
+    auto scope = SceneScope::Load<StartingSceneScope>(project);
+    ASSERT_NE(scope->seen, nullptr);
+    EXPECT_EQ(scope->seen->Resolve<StartingSceneScope::Marker>(), scope->marker);
+}
 
 TEST_F(SceneScopeTests, TheScopeIsBuiltUnderTheProjectWhenItsSceneLoadsAndDisposedWhenItGoes) {
     auto project = Project();

@@ -48,9 +48,10 @@ void LevelManager::Dispose() { lifespan.End(); }
 
 int LevelManager::CurrentLevel() { return levelDataController->CurrentLevel(); }
 
-int LevelManager::GetLevelLoop(int level) const {
-    const int rows = static_cast<int>(levelBlueprint->Count());
-    if (rows == 0) throw engine::InvalidOperationException("The level table has no rows.");
+int LevelManager::GetLevelLoop(int level) const { return LevelLoop(level, static_cast<int>(levelBlueprint->Count())); }
+
+int LevelManager::LevelLoop(int level, int rows) {
+    if (rows <= 0) throw engine::InvalidOperationException("The level table has no rows.");
     const int remainder = ((level % rows) + rows) % rows;
     return remainder == 0 ? rows : remainder;
 }

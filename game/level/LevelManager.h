@@ -48,6 +48,8 @@ public:
     // 1..n for n level rows, any level (the remainder is taken non-negative). No rows:
     // InvalidOperationException.
     int GetLevelLoop(int level) const;
+    // The same rule for a table of `rows` rows.
+    static int LevelLoop(int level, int rows);
     int GetCurrentLevelLoop();
     // The level-table key that plays the loop.
     int GetLevelFromRemote(int loop);

@@ -267,6 +267,16 @@ TEST_F(AdMobWrapperTests, ShowingWithNoAppOpenAdLoadedOnlyLogs) {
     EXPECT_TRUE(signals.Of<AppOpenFullScreenContentOpenedSignal>().empty());
 }
 
+TEST_F(AdMobWrapperTests, AShownAppOpenAdOpensAndClosesWhileTheNextOneLoads) {
+    StartWrapper();
+    ASSERT_TRUE(runtime.RunUntil([&] { return wrapper->IsAOAReady(); }, 200));
+    wrapper->ShowAOAAds("FirstOpen");
+    ASSERT_TRUE(runtime.RunUntil([&] { return !signals.Of<AppOpenFullScreenContentClosedSignal>().empty(); }, 1200));
+    EXPECT_EQ(signals.Of<AppOpenFullScreenContentOpenedSignal>().size(), 1u);
+    EXPECT_EQ(signals.Of<AppOpenFullScreenContentClosedSignal>().size(), 1u);
+    EXPECT_FALSE(wrapper->IsShowingAOAAd());
+}
+
 TEST_F(AdMobWrapperTests, OneMrecViewsLoadFiresOneSignalPerConfiguredId) {
     auto& ids = AdMobSettingsOf().mRECAdIds;
     ids.Clear();

@@ -129,6 +129,10 @@ TEST_F(PreloadAdServiceTests, AppOpenAdsAreMeasuredFromStartAndAgainFromWhenThey
     EXPECT_EQ(measured, (std::vector<std::string>{"AdMobWrapper", "AppLovinAdsWrapper"}));
 
     mobileAds->Scripts().Loads(AdFamily::AppOpen).Push(ScriptedAnswer::Succeed().After(2.0f));
+    // Closed at once: the next ad is ready as soon as its load answers (none is while one shows).
+    platform::AdShowScript closesAtOnce;
+    closesAtOnce.closedAfter = 0.1f;
+    mobileAds->Scripts().PushShow(AdFamily::AppOpen, closesAtOnce);
     Get<AdMobWrapper>()->ShowAOAAds("ResumeApp");
     ASSERT_TRUE(runtime.RunUntil([&] { return Tracked<PreLoadAOA>().size() == 3; }, 1000, 0.1f));
     const auto again = Tracked<PreLoadAOA>().back();

@@ -45,7 +45,8 @@ bool AdMobWrapper::LoadedAppOpenAd::IsAoaAdAvailable() const {
 
 void AdMobWrapper::LoadedAppOpenAd::Show() {
     if (appOpenAd == nullptr) return;
-    std::exchange(appOpenAd, nullptr)->Show();
+    shownAppOpenAd = std::exchange(appOpenAd, nullptr);
+    shownAppOpenAd->Show();
 }
 
 // The wrapper.

@@ -43,11 +43,13 @@ public:
 
         void Init(std::shared_ptr<platform::IAppOpenAd> ad);
         bool IsAoaAdAvailable() const;
-        // Shows the ad and lets it go.
+        // Shows the ad, which is no longer available. It is held until the next show, since the
+        // SDK raises its open and close on the object the game keeps.
         void Show();
 
     private:
         std::shared_ptr<platform::IAppOpenAd> appOpenAd;
+        std::shared_ptr<platform::IAppOpenAd> shownAppOpenAd;
         engine::DateTime loadedTime;
     };
 
