@@ -2,7 +2,7 @@
 
 #include "engine/di/ContainerBuilder.h"
 #include "engine/di/Lifetime.h"
-#include "foundation/extensions/ReflectionExtensions.h"
+#include "foundation/di/ContainerUtils.h"
 #include "foundation/log/ILogService.h"
 #include "foundation/signals/SignalBus.h"
 #include "screens/manager/IScreenManager.h"
@@ -24,24 +24,11 @@
 
 namespace game_template::QentroAdsInstaller {
 
-namespace {
-// The one class derived from QentroAnalyticHandler; the handler itself when none derives from it.
-void RegisterAnalyticHandler(engine::di::ContainerBuilder& builder) {
-    engine::TypeKey chosen = engine::TypeKey::Of<QentroAnalyticHandler>();
-    for (const engine::TypeKey type :
-         foundation::ReflectionExtensions::GetDerivedTypes(engine::TypeKey::Of<QentroAnalyticHandler>())) {
-        if (type != chosen) {
-            chosen = type;
-            break;
-        }
-    }
-    builder.Register(chosen, engine::di::Lifetime::Singleton).AsImplementedInterfaces();
-}
-} // namespace
-
 void RegisterQentroAdsService(engine::di::ContainerBuilder& builder) {
     using engine::di::Lifetime;
-    RegisterAnalyticHandler(builder);
+    // The one class derived from QentroAnalyticHandler (the handler itself when none derives from it).
+    foundation::ContainerUtils::RegisterFromDerivedType<QentroAnalyticHandler>(builder, Lifetime::Singleton)
+        .AsImplementedInterfaces();
     builder.Register<QentroAdServiceWrapper>(Lifetime::Singleton).AsImplementedInterfacesAndSelf();
     // The interstitial's lead-in opens the break-ads popup through the screen manager.
     builder.Register<BreakAdsLeadIn>(Lifetime::Singleton).AsImplementedInterfaces();

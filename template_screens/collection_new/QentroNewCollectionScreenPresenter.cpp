@@ -15,6 +15,7 @@
 #include "template/controllers/QentroLevelDataController.h"
 #include "template/tables/QentroCategoryItemBlueprint.h"
 #include "template/utilities/QentroExtension.h"
+#include "template_screens/base/PresenterByName.h"
 
 #include <algorithm>
 #include <exception>
@@ -351,17 +352,8 @@ void QentroNewCollectionScreenPresenter::StartRandomDraw() {
 }
 
 engine::Task<void> QentroNewCollectionScreenPresenter::OnClickHomeButton() {
-    const auto weak = WeakSelf();
-    const auto found = engine::TypeRegistry::Global().FindByName(kHomeTapToPlayScreenPresenter);
-    if (found.empty()) {
-        Logger()->Log(std::string("QentroNewCollectionScreenPresenter: ") + kHomeTapToPlayScreenPresenter +
-                          " is not registered.",
-                      foundation::LogLevel::ERROR);
-        co_return;
-    }
     const std::shared_ptr<screens::IScreenManager> manager = screenManager;
-    auto open = manager->OpenScreen(found.front()->Key());
-    co_await open;
+    co_await OpenPresenterByName(*manager, kHomeTapToPlayScreenPresenter);
 }
 
 ENGINE_REGISTER_TYPE_AS(QentroNewCollectionScreenPresenter, "QentroNewCollectionScreenPresenter",

@@ -29,25 +29,9 @@
 namespace template_screens {
 namespace {
 
-class SettingsStandIn : public screens::NotificationPopupPresenter {
-public:
-    using NotificationPopupPresenter::NotificationPopupPresenter;
-};
-class CollectionStandIn : public screens::NotificationPopupPresenter {
-public:
-    using NotificationPopupPresenter::NotificationPopupPresenter;
-};
-
 class ScriptedTapTests : public testkit::TemplateSceneFixture {
 protected:
     void SetUp() override {
-        auto tests = engine::TypeRegistry::Global().Module("template-screens-tap-tests");
-        tests.Class<SettingsStandIn>("QentroSettingPopupPresenter", "Tests.Taps.QentroSettingPopupPresenter")
-            .Base<screens::NotificationPopupPresenter>();
-        tests.Class<CollectionStandIn>("QentroNewCollectionScreenPresenter", "Tests.Taps.QentroNewCollectionScreenPresenter")
-            .Base<screens::NotificationPopupPresenter>();
-        engine::di::Injectable<SettingsStandIn>();
-        engine::di::Injectable<CollectionStandIn>();
         engine::Screen::SetResolution(1080, 1920);
         Start();
         canvas->GetSceneObject()->AddComponent<engine::ui::GraphicRaycaster>();

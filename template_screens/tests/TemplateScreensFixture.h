@@ -74,25 +74,12 @@ public:
     std::vector<std::string> banner;
 };
 
-// Stands in for a screen of another screen group, which these screens open by name.
-template <int N>
-class ScreenStandIn : public screens::BaseScreenPresenter<screens::BaseView> {
-public:
-    using Dependencies = engine::di::Deps<foundation::SignalBus, foundation::ILogService>;
-    using BaseScreenPresenter::BaseScreenPresenter;
-    engine::Task<void> BindData() override { co_return; }
-};
-
 class TemplateScreensFixture : public testkit::TemplateSceneFixture {
 protected:
     TemplateScreensFixture() {
         auto module = engine::TypeRegistry::Global().Module("template_screens_tests");
         module.Class<RecordingAdFacade>("RecordingAdFacade", "Test.RecordingAdFacade")
             .Base<game_template::QentroAdServiceWrapper>();
-        // After the template's screens: the program's own screen of that name, when it has one, is found first.
-        StandIn<ScreenStandIn<0>>(module, "QentroHomeSimpleScreenPresenter");
-        StandIn<ScreenStandIn<1>>(module, "QentroHomeTapToPlayScreenPresenter");
-        StandIn<ScreenStandIn<2>>(module, "QentroSettingPopupPresenter");
     }
 
     // The registered short name of the screen on top.
@@ -146,12 +133,6 @@ protected:
     std::shared_ptr<RecordingAdFacade> facade;
     std::vector<engine::content::Prototype> variants;
 
-private:
-    template <class T>
-    static void StandIn(engine::ModuleBuilder& module, const std::string& name) {
-        module.Class<T>(name, "Test." + name).Attribute(screens::ScreenInfoAttribute("QentroLoseOP2Screen"));
-        engine::di::Injectable<T>();
-    }
 };
 
 } // namespace template_screens::testing
