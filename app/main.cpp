@@ -34,6 +34,8 @@
 #include "template_screens/TemplateScreensTypes.h"
 #include "template_screens/att/AppTrackingController.h"
 #include "game/GameTypes.h"
+#include "meta/MetaTypes.h"
+#include "decor/DecorTypes.h"
 #include "game/scopes/GameLifetimeScope.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Runtime.h"
@@ -83,6 +85,8 @@ int Run(frontend::Runner& front) {
     game_template::RegisterTypes(engine::TypeRegistry::Global());
     template_screens::RegisterTypes(engine::TypeRegistry::Global());
     game::RegisterTypes(engine::TypeRegistry::Global());
+    meta::RegisterTypes(engine::TypeRegistry::Global());
+    decor::RegisterTypes(engine::TypeRegistry::Global());
     // The project scope lives on its own object for the whole run; what the installers put on new
     // objects goes under it. The phone's services are this machine's stand-ins, and what the game
     // reports goes to analytics.jsonl.

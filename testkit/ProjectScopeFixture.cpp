@@ -19,6 +19,8 @@
 #include "template_screens/collection_new/CollectionNewInstaller.h"
 #include "template_screens/dailyreward/QentroDailyRewardInstaller.h"
 #include "game/GameTypes.h"
+#include "meta/MetaTypes.h"
+#include "decor/DecorTypes.h"
 
 namespace testkit {
 
@@ -48,6 +50,8 @@ void ProjectScopeFixture::ResetRegistries(bool aboveTheTemplate) {
     if (!aboveTheTemplate) return;
     template_screens::RegisterTypes(types);
     game::RegisterTypes(types);
+    meta::RegisterTypes(types);
+    decor::RegisterTypes(types);
 }
 
 foundation::CorvaleInstaller::UpperLayerInstallers ProjectScopeFixture::AllUpperLayers() {
