@@ -4,6 +4,7 @@
 // saving the player's data.
 // The window, its frame loop and the options (--headless steps a manual clock instead of
 // waiting) are the front-end's.
+#include "app/Autoplay.h"
 #include "engine/app/Application.h"
 #include "engine/app/ApplicationEvents.h"
 #include "engine/app/Overlay.h"
@@ -141,7 +142,13 @@ int Run(frontend::Runner& front) {
         });
     scenes.LoadScene("TrackingConsent");
 
-    const int framesResult = front.Run(runtime, manual.get());
+    std::optional<app::Autoplay> autoplay;
+    if (front.Options().autoplay) autoplay.emplace(runtime, project, *front.Options().autoplay);
+    int framesResult = front.Run(runtime, manual.get());
+    if (autoplay && !autoplay->Finished()) {
+        std::printf("game: autoplay did not finish its levels\n");
+        framesResult = 1;
+    }
     // A headless run ends no earlier than its start-up: the loading scene's reads and the switch
     // to the main scene they lead to. The reads finish on workers in real time, so its output and
     // what it saves do not depend on how fast this machine reads.
@@ -155,6 +162,15 @@ int Run(frontend::Runner& front) {
     // Quitting saves the player's data before anything is torn down.
     engine::ApplicationEvents::RaiseQuit();
     reads.EndAll();
+    // The scenes' objects go first, while the services their teardown reports to still stand;
+    // the project scope's object goes last.
+    autoplay.reset();
+    for (int i = 0; i < scenes.SceneCount(); ++i) {
+        for (engine::SceneObject* root : scenes.GetSceneAt(i).GetRootGameObjects()) engine::Object::DestroyImmediate(root);
+    }
+    for (engine::SceneObject* root : scenes.DontDestroyOnLoadScene().GetRootGameObjects()) {
+        if (root != projectObject) engine::Object::DestroyImmediate(root);
+    }
     project->Dispose();
     std::fflush(stdout);
     return framesResult;

@@ -217,3 +217,52 @@ TEST(RunnerTests, TheProfileIsReadAtStartAndSavedOnQuit) {
 }
 
 } // namespace
+
+namespace {
+
+// The lines of a run that tell its levels, coins and ads, in order.
+std::vector<std::string> PlayLines(const std::string& output) {
+    std::vector<std::string> kept;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        for (const char* start : {"game: play ", "game: level ", "game: ad ", "game: autoplay ", "game: tap Btn"}) {
+            if (line.rfind(start, 0) == 0) {
+                kept.push_back(line.substr(6));
+                break;
+            }
+        }
+    }
+    return kept;
+}
+
+TEST(RunnerTests, AutoplayWinsTwoLevelsLosesTheThirdRetriesItThroughTheAdDeclinesItAndTheNextRunGoesOn) {
+    testkit::TempDirectory folder;
+    const GameRun first = RunGame(folder, {"--headless", "--autoplay", "3"}, false);
+    ASSERT_EQ(first.exitCode, 0) << first.errors << first.output;
+    EXPECT_EQ(PlayLines(first.output),
+              (std::vector<std::string>{"level 1, 0 coins", "play level 1, 0 coins", "level 1 won", "play level 2, 50 coins",
+                                        "level 2 won", "play level 3, 100 coins", "tap BtnRetryAds",
+                                        "ad rewarded shown at RewardRetryLevel", "play level 3, 100 coins",
+                                        "tap BtnNoThanks", "level 3 lost", "autoplay over at level 4, 100 coins"}))
+        << first.output;
+    EXPECT_NE(first.output.find("game: screen 1.MainScene/PopupWinScreenView"), std::string::npos);
+    EXPECT_NE(first.output.find("game: screen 1.MainScene/PopupLoseScreenView"), std::string::npos);
+    EXPECT_EQ((first.output + first.errors).find("[Exception]"), std::string::npos) << first.output << first.errors;
+
+    const GameRun second = RunGame(folder, {"--headless", "--autoplay", "1"}, false);
+    ASSERT_EQ(second.exitCode, 0) << second.errors << second.output;
+    EXPECT_EQ(PlayLines(second.output), (std::vector<std::string>{"level 4, 100 coins", "play level 4, 100 coins",
+                                                                  "level 4 won", "autoplay over at level 5, 150 coins"}))
+        << second.output;
+}
+
+TEST(RunnerTests, AutoplayWantsACountOfLevels) {
+    testkit::TempDirectory folder;
+    for (const char* count : {"0", "-1", "x", "1001"}) {
+        const GameRun run = RunGame(folder, {"--headless", "--autoplay", count}, false);
+        EXPECT_EQ(run.exitCode, 2) << count;
+        EXPECT_NE(run.errors.find("--autoplay"), std::string::npos) << count << run.errors;
+    }
+}
+
+} // namespace

@@ -28,6 +28,7 @@ public:
     Runner& operator=(const Runner&) = delete;
 
     bool Headless() const { return options_.headless; }
+    const RunnerOptions& Options() const { return options_; }
 
     // The window's size becomes the screen's and its sound device the audio system's output.
     void Attach(engine::Runtime& runtime, engine::AudioSystem& audio);

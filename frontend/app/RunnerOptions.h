@@ -7,9 +7,11 @@ namespace frontend {
 
 // The game's command line: --headless (no window, a manual clock), --frames N (stop after N
 // frames; headless runs 3 unless told, a window runs until it is closed), --screenshot PATH
-// (write the last frame as a PNG; 3 frames unless told).
+// (write the last frame as a PNG; 3 frames unless told), --autoplay N (a scripted player plays N
+// levels and quits; at most ten minutes of frames unless told).
 struct RunnerOptions {
     std::optional<int> frames;
+    std::optional<int> autoplay;
     bool headless = false;
     std::optional<std::filesystem::path> screenshot;
 

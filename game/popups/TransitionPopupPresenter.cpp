@@ -1,5 +1,6 @@
 #include "game/popups/TransitionPopupPresenter.h"
 
+#include "engine/di/InjectableRegistry.h"
 #include "engine/types/RegisterType.h"
 
 #include <utility>
@@ -7,6 +8,9 @@
 namespace game {
 
 TransitionPopupPresenter::TransitionPopupPresenter(TransitionPopupView* view) : view(view) {}
+
+TransitionPopupPresenter::TransitionPopupPresenter(const std::shared_ptr<TransitionPopupView>& view)
+    : view(view.get()) {}
 
 engine::Task<void> TransitionPopupPresenter::Show(bool isAutoHide) { return Show({}, isAutoHide); }
 
@@ -27,6 +31,9 @@ engine::Task<void> TransitionPopupPresenter::Hide() {
     isOpened = false;
 }
 
-ENGINE_REGISTER_TYPE(TransitionPopupPresenter, "Lumbrix.") { module.Class<TransitionPopupPresenter>(names); }
+ENGINE_REGISTER_TYPE(TransitionPopupPresenter, "Lumbrix.") {
+    module.Class<TransitionPopupPresenter>(names);
+    engine::di::Injectable<TransitionPopupPresenter>();
+}
 
 } // namespace game

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/di/Deps.h"
 #include "engine/scene/Ref.h"
 #include "engine/tasks/Task.h"
 #include "game/popups/TransitionPopupView.h"
 
 #include <functional>
+#include <memory>
 
 namespace game {
 
@@ -12,7 +14,10 @@ namespace game {
 // object over the view already placed in the main scene, not a screen of the screen manager.
 class TransitionPopupPresenter {
 public:
+    using Dependencies = engine::di::Deps<TransitionPopupView>;
     explicit TransitionPopupPresenter(TransitionPopupView* view);
+    // The scene's cover, as the main scene's container finds it.
+    explicit TransitionPopupPresenter(const std::shared_ptr<TransitionPopupView>& view);
 
     // Nothing while the cover is open or opening; otherwise opens it, runs actionAfterOpen (when
     // given) and, with isAutoHide, hides it again.

@@ -5,7 +5,12 @@
 #include "engine/types/RegisterType.h"
 #include "foundation/assets/IGameAssets.h"
 #include "foundation/audio/IAudioService.h"
+#include "foundation/di/ContainerExtensions.h"
 #include "foundation/di/IDependencyContainer.h"
+#include "foundation/log/ILogService.h"
+#include "foundation/signals/SignalBus.h"
+#include "game/connectivity/NoInternetService.h"
+#include "game/helpers/AdsHelper.h"
 #include "game/data/SFXDataBlueprint.h"
 #include "game/data/UserLocalData.h"
 #include "game/helpers/AudioHelper.h"
@@ -13,7 +18,14 @@
 #include "game/input/PlayerInputManager.h"
 #include "game/level/GameRemoteConfig.h"
 #include "game/level/LevelManager.h"
+#include "game/popups/TransitionPopupPresenter.h"
+#include "game/popups/TransitionPopupView.h"
 #include "game/scopes/TestSceneScope.h"
+#include "game/states/GameStateMachine.h"
+#include "game/states/GameStates.h"
+#include "screens/manager/IScreenManager.h"
+#include "template/ads/QentroAdServiceWrapper.h"
+#include "template/connectivity/IInternetService.h"
 #include "template/controllers/QentroLevelDataController.h"
 
 namespace game {
@@ -21,19 +33,18 @@ namespace game {
 void MainSceneScope::Configure(engine::di::ContainerBuilder& builder) {
     using engine::di::Lifetime;
     SceneScope::Configure(builder);
-    // Not yet here, registered where they stand in this order once they land:
-    // - NoInternetService, under its interfaces and itself, before the level manager: registered
-    //   once the state machine lands;
+    foundation::ContainerExtensions::AsInterfacesAndSelf(builder.Register<NoInternetService>(Lifetime::Singleton));
     builder.Register<LevelManager>(Lifetime::Singleton).AsSelf();
-    // - VfxManager, as itself: registered with the touch input's effects;
+    // Main-scope step 4, the touch input's effects (VfxManager), comes with the touch targets.
     builder.Register<AudioHelper>(Lifetime::Singleton).AsSelf();
-    // - AdsHelper, as itself; TransitionPopupPresenter, as itself, and the TransitionPopupView
-    //   found in the scene: registered once the state machine lands;
+    builder.Register<AdsHelper>(Lifetime::Singleton).AsSelf();
+    builder.Register<TransitionPopupPresenter>(Lifetime::Singleton).AsSelf();
+    RegisterComponentInHierarchy<TransitionPopupView>(builder);
     RegisterComponentInHierarchy<PlayerInputController>(builder);
     builder.Register<PlayerInputManager>(Lifetime::Singleton).AsSelf();
-    // - GameStateMachine, under its interfaces and itself, with one instance of each state type:
-    //   registered once the state machine lands;
-    // - the decor module (RoomDecorScope::RegisterModule): registered with decor mode.
+    foundation::ContainerExtensions::AsInterfacesAndSelf(builder.Register<GameStateMachine>(Lifetime::Singleton));
+    RegisterEachState(builder);
+    // Main-scope step 12, the decor module (RoomDecorScope::RegisterModule), comes with decor mode.
 }
 
 ENGINE_REGISTER_TYPE(MainSceneScope, "Lumbrix.") {

@@ -4,6 +4,7 @@
 #include "game/states/GameEndState.h"
 #include "game/states/GameHomeState.h"
 #include "game/states/GameStateMachine.h"
+#include "game/states/GameStates.h"
 #include "game/states/LoseGameState.h"
 #include "game/states/PlayGameState.h"
 #include "game/states/PrePlayGameState.h"
@@ -91,13 +92,7 @@ TEST_F(GameStateMachineTests, TheMainScenesMachineHoldsTheSevenGameStates) {
     auto scope = project->CreateChild([](engine::di::ContainerBuilder& builder) {
         using engine::di::Lifetime;
         builder.Register<AudioHelper>(Lifetime::Singleton).AsSelf();
-        builder.Register<PrePlayGameState>(Lifetime::Singleton).As<game_template::IState>();
-        builder.Register<PlayGameState>(Lifetime::Singleton).As<game_template::IState>();
-        builder.Register<WinGameState>(Lifetime::Singleton).As<game_template::IState>();
-        builder.Register<LoseGameState>(Lifetime::Singleton).As<game_template::IState>();
-        builder.Register<ChooseCharacterGenderState>(Lifetime::Singleton).As<game_template::IState>();
-        builder.Register<GameHomeState>(Lifetime::Singleton).As<game_template::IState>();
-        builder.Register<GameEndState>(Lifetime::Singleton).As<game_template::IState>();
+        RegisterEachState(builder);
         builder.Register<GameStateMachine>(Lifetime::Singleton).As<game_template::IStateMachine>();
     });
     auto machine = std::dynamic_pointer_cast<GameStateMachine>(scope->Resolve<game_template::IStateMachine>());

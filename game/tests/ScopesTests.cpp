@@ -15,7 +15,10 @@
 #include "game/input/PlayerSwipeDirection.h"
 #include "game/level/GameRemoteConfig.h"
 #include "game/level/LevelManager.h"
+#include "game/controllers/BaseGameplayController.h"
 #include "game/loading/LoadingScenePresenter.h"
+#include "game/popups/PopupGameplayScreenView.h"
+#include "game/states/GameStateMachine.h"
 #include "game/scopes/MainSceneScope.h"
 #include "engine/di/InjectableRegistry.h"
 #include "engine/types/TypeRegistry.h"
@@ -143,6 +146,20 @@ TEST_F(ScopesTests, TheLoadingSceneReadsTheTablesAndTheProfilePreloadsThreeAsset
     EXPECT_NE(main->Container()->Resolve<PlayerInputManager>(), nullptr);
     EXPECT_NE(main->Container()->Resolve<PlayerInputController>(), nullptr);
     EXPECT_TRUE(runtime.Log().Contains("Loading Main Scene Time: "));
+    // Its game loop is the game's machine over one of each state, and it plays the level: pre-play
+    // under the cover, then play with the HUD naming the level.
+    auto machine = std::dynamic_pointer_cast<GameStateMachine>(main->Container()->Resolve<game_template::IStateMachine>());
+    ASSERT_NE(machine, nullptr);
+    EXPECT_EQ(machine->StateCount(), 7);
+    ASSERT_TRUE(runtime.RunUntil([&] { return runtime.Log().Contains("Enter PlayGameState State!!!"); }, 1200));
+    EXPECT_TRUE(runtime.Log().Contains("Enter PrePlayGameState State!!!"));
+    PopupGameplayScreenView* hud = nullptr;
+    ASSERT_TRUE(runtime.RunUntil([&] { return (hud = engine::Object::FindObjectOfType<PopupGameplayScreenView>()) != nullptr; }, 600));
+    EXPECT_EQ(hud->txtLevel->GetText(), "Level 34");
+    auto* controller = engine::Object::FindObjectOfType<BaseGameplayController>();
+    ASSERT_NE(controller, nullptr) << "the placeholder level is live";
+    EXPECT_EQ(controller, dynamic_cast<BaseGameplayController*>(
+                              main->Container()->Resolve<LevelManager>()->CurrentLevelController.TryGet()));
 }
 
 } // namespace
