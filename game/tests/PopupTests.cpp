@@ -198,10 +198,13 @@ TEST_F(PopupTests, TheHudsDecorButtonSlidesOffAfterTheFirstTouchAndComesBackWith
 class CoverTests : public PopupTests {
 protected:
     void MakeCover() {
-        auto prototype = project->Resolve<foundation::IGameAssets>()->ForceLoadAsset<engine::content::Prototype>(
-            "TransitionPopupView");
-        ASSERT_NE(prototype, nullptr);
-        auto* object = engine::content::Instantiate(*prototype->Root(), canvas->GetTransform());
+        // The cover as the main scene carries it.
+        auto scene = project->Resolve<foundation::IGameAssets>()->ForceLoadAsset<engine::content::Prototype>(
+            "Scenes/MainScene");
+        ASSERT_NE(scene, nullptr);
+        engine::Transform* placed = scene->Root()->GetTransform()->Find("RootUICanvas/Overlay/TransitionPopupView");
+        ASSERT_NE(placed, nullptr);
+        auto* object = engine::content::Instantiate(*placed->GetSceneObject(), canvas->GetTransform());
         cover = object->GetComponent<TransitionPopupView>();
         runtime.StepFrames(1);
         presenter = project->Resolve<TransitionPopupPresenter>();
