@@ -1,5 +1,6 @@
 #include "app/Autoplay.h"
 
+#include "app/PlayReport.h"
 #include "engine/app/Application.h"
 #include "engine/di/LifetimeScope.h"
 #include "engine/input/InputSystem.h"
@@ -10,14 +11,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "foundation/signals/SignalBus.h"
-#include "screens/presenters/IScreenPresenter.h"
-#include "screens/signals/ScreenShowSignal.h"
-#include "services/ads/AdSignals.h"
-#include "template/controllers/QentroInventoryDataController.h"
-#include "template/signals/LevelEndedSignal.h"
 #include "template/signals/LevelStartedSignal.h"
 
-#include <cstdio>
 #include <utility>
 
 namespace app {
@@ -36,14 +31,11 @@ bool Pressable(const engine::ui::Button* button) {
 }
 } // namespace
 
-Autoplay::Autoplay(engine::Runtime& runtime, std::shared_ptr<engine::di::LifetimeScope> project, int levels)
-    : runtime(runtime), project(std::move(project)), levels(levels) {
+Autoplay::Autoplay(engine::Runtime& runtime, std::shared_ptr<engine::di::LifetimeScope> project, const PlayReport& report,
+                   int levels)
+    : runtime(runtime), project(std::move(project)), report(report), levels(levels) {
     auto bus = this->project->Resolve<foundation::SignalBus>();
     using foundation::SignalBus;
-    subscriptions.Add(bus->SubscribeScoped<screens::ScreenShowSignal>(
-        SignalBus::Callback<screens::ScreenShowSignal>([this](const screens::ScreenShowSignal& shown) {
-            if (shown.ScreenPresenter != nullptr) Print("screen " + shown.ScreenPresenter->ScreenId());
-        })));
     subscriptions.Add(bus->SubscribeScoped<game_template::LevelStartedSignal>(
         SignalBus::Callback<game_template::LevelStartedSignal>([this](const game_template::LevelStartedSignal& started) {
             if (currentLevel && *currentLevel != started.Level) {
@@ -52,34 +44,12 @@ Autoplay::Autoplay(engine::Runtime& runtime, std::shared_ptr<engine::di::Lifetim
             }
             currentLevel = started.Level;
             if (played >= this->levels) {
-                Print("autoplay over at level " + std::to_string(started.Level) + ", " + std::to_string(Coins()) + " coins");
+                PrintLine("autoplay over at level " + std::to_string(started.Level) + ", " +
+                          std::to_string(Coins(*this->project)) + " coins");
                 finished = true;
                 engine::Application::Quit();
-                return;
             }
-            Print("play level " + std::to_string(started.Level) + ", " + std::to_string(Coins()) + " coins");
         })));
-    subscriptions.Add(bus->SubscribeScoped<game_template::LevelEndedSignal>(
-        SignalBus::Callback<game_template::LevelEndedSignal>([this](const game_template::LevelEndedSignal& ended) {
-            Print("level " + std::to_string(ended.Level) + (ended.IsWin ? " won" : " lost"));
-        })));
-    // A full-screen ad covers the game: nothing is tapped until it closes. The facade and the
-    // network both announce a show.
-    const auto shown = [this](const std::string& format, const std::string& placement) {
-        if (adShowing) return;
-        adShowing = true;
-        Print("ad " + format + " shown at " + placement);
-    };
-    subscriptions.Add(bus->SubscribeScoped<services::InterstitialAdCalledSignal>(
-        SignalBus::Callback<services::InterstitialAdCalledSignal>(
-            [shown](const services::InterstitialAdCalledSignal& ad) { shown("interstitial", ad.Placement); })));
-    subscriptions.Add(bus->SubscribeScoped<services::RewardedAdCalledSignal>(SignalBus::Callback<services::RewardedAdCalledSignal>(
-        [shown](const services::RewardedAdCalledSignal& ad) { shown("rewarded", ad.Placement); })));
-    const auto closed = [this] { adShowing = false; };
-    subscriptions.Add(bus->SubscribeScoped<services::InterstitialAdClosedSignal>(SignalBus::Action(closed)));
-    subscriptions.Add(bus->SubscribeScoped<services::InterstitialAdDisplayedFailedSignal>(SignalBus::Action(closed)));
-    subscriptions.Add(bus->SubscribeScoped<services::RewardedAdClosedSignal>(SignalBus::Action(closed)));
-    subscriptions.Add(bus->SubscribeScoped<services::RewardedAdShowFailedSignal>(SignalBus::Action(closed)));
     frame = runtime.AddPhaseHandler(engine::FramePhase::Update, [this] { OnFrame(); });
 }
 
@@ -92,7 +62,8 @@ void Autoplay::OnFrame() {
         cooldown = kAfterTapFrames;
         return;
     }
-    if (adShowing) return;
+    // A full-screen ad covers the game: nothing is tapped until it closes.
+    if (report.AdShowing()) return;
     if (cooldown > 0) {
         --cooldown;
         return;
@@ -108,7 +79,7 @@ void Autoplay::OnFrame() {
     const float x = (corners[0].x + corners[2].x) / 2;
     const float y = (corners[0].y + corners[2].y) / 2;
     if (button->Name() == "BtnRetryAds") retried = true;
-    Print("tap " + button->Name());
+    PrintLine("tap " + button->Name());
     input.QueueTouchDown(0, {x, y});
     pressedAt = std::make_pair(x, y);
     candidate = nullptr;
@@ -136,13 +107,6 @@ engine::ui::Button* Autoplay::NextButton() {
     if (retry != nullptr || decline != nullptr) return retried ? decline : retry;
     if (next != nullptr) return next;
     return losing ? lose : win;
-}
-
-int Autoplay::Coins() const { return project->Resolve<game_template::QentroInventoryDataController>()->GetCurrencyValue(); }
-
-void Autoplay::Print(const std::string& line) const {
-    std::printf("game: %s\n", line.c_str());
-    std::fflush(stdout);
 }
 
 } // namespace app

@@ -19,25 +19,26 @@ class Button;
 
 namespace app {
 
+class PlayReport;
+
 // Plays the game as a scripted player: taps the button a person would, at its centre on the
 // screen, one finger, a press in one frame and the lift in the next. Of every three levels it
 // wins two; the third it loses, retries through the rewarded ad, loses again and declines. It
-// prints the scenes' screens, the levels with the coins, and the ads the game asks for, and asks
-// the application to quit once the given number of levels is over.
+// prints each tap and asks the application to quit once the given number of levels is over.
 class Autoplay {
 public:
-    Autoplay(engine::Runtime& runtime, std::shared_ptr<engine::di::LifetimeScope> project, int levels);
+    Autoplay(engine::Runtime& runtime, std::shared_ptr<engine::di::LifetimeScope> project, const PlayReport& report,
+             int levels);
 
     bool Finished() const { return finished; }
 
 private:
     void OnFrame();
     engine::ui::Button* NextButton();
-    void Print(const std::string& line) const;
-    int Coins() const;
 
     engine::Runtime& runtime;
     std::shared_ptr<engine::di::LifetimeScope> project;
+    const PlayReport& report;
     engine::Subscriptions subscriptions;
     engine::PhaseHandle frame;
     int levels;
@@ -45,7 +46,6 @@ private:
     int played = 0;
     std::optional<int> currentLevel;
     bool retried = false;
-    bool adShowing = false;
     // The button seen and for how many frames, so a tap waits for a screen's opening to end.
     engine::ui::Button* candidate = nullptr;
     int seenFrames = 0;

@@ -5,6 +5,7 @@
 // The window, its frame loop and the options (--headless steps a manual clock instead of
 // waiting) are the front-end's.
 #include "app/Autoplay.h"
+#include "app/PlayReport.h"
 #include "engine/app/Application.h"
 #include "engine/app/ApplicationEvents.h"
 #include "engine/app/Overlay.h"
@@ -142,8 +143,9 @@ int Run(frontend::Runner& front) {
         });
     scenes.LoadScene("TrackingConsent");
 
+    const app::PlayReport report(project);
     std::optional<app::Autoplay> autoplay;
-    if (front.Options().autoplay) autoplay.emplace(runtime, project, *front.Options().autoplay);
+    if (front.Options().autoplay) autoplay.emplace(runtime, project, report, *front.Options().autoplay);
     int framesResult = front.Run(runtime, manual.get());
     if (autoplay && !autoplay->Finished()) {
         std::printf("game: autoplay did not finish its levels\n");

@@ -15,7 +15,7 @@ packages=(
   libzip-dev
   clang libclang-rt-14-dev
   locales
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core xvfb librsvg2-bin
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core xvfb xdotool librsvg2-bin
   python3
 )
 

@@ -67,7 +67,7 @@ public:
     bool Ready() const { return !display_.empty(); }
     const std::string& Display() const { return display_; }
 
-private:
+    // The program's path on the PATH, if it is there.
     static std::optional<std::filesystem::path> Find(std::string_view program) {
         const char* path = std::getenv("PATH");
         std::string_view rest = path != nullptr ? path : "/usr/bin:/bin";
@@ -81,6 +81,7 @@ private:
         return std::nullopt;
     }
 
+private:
     bool installed_ = false;
     pid_t pid_ = -1;
     std::string display_;

@@ -5,6 +5,7 @@
 #include "testkit/TempDirectory.h"
 #include "testkit/XvfbDisplay.h"
 
+#include <SDL_image.h>
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
 
@@ -14,13 +15,18 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -42,10 +48,10 @@ std::string ReadText(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// The game with `arguments`, its data in a folder of the test's; without the display variables
-// unless `display`. SDL draws in software and SDL's D-Bus connection, which it never closes, is
-// not counted as a leak (see frontend/tests).
-GameRun RunGame(const testkit::TempDirectory& folder, std::vector<std::string> arguments, bool display) {
+// The game with `arguments` started, its data in a folder of the test's; without the display
+// variables unless `display`. SDL draws in software and SDL's D-Bus connection, which it never
+// closes, is not counted as a leak (see frontend/tests). Its stdout and stderr go to files there.
+pid_t StartGame(const testkit::TempDirectory& folder, std::vector<std::string> arguments, bool display) {
     std::ofstream(folder.Path() / "lsan.supp") << "leak:libdbus-1.so\n";
     std::vector<std::string> variables;
     for (char** variable = environ; *variable != nullptr; ++variable) {
@@ -74,13 +80,21 @@ GameRun RunGame(const testkit::TempDirectory& folder, std::vector<std::string> a
         execve(executable.c_str(), argv.data(), env.data());
         _exit(127);
     }
+    return child;
+}
+
+GameRun WaitForGame(const testkit::TempDirectory& folder, pid_t child) {
     GameRun run;
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) != child) return run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    run.output = ReadText(output);
-    run.errors = ReadText(errors);
+    run.output = ReadText(folder.Path() / "output.txt");
+    run.errors = ReadText(folder.Path() / "errors.txt");
     return run;
+}
+
+GameRun RunGame(const testkit::TempDirectory& folder, std::vector<std::string> arguments, bool display) {
+    return WaitForGame(folder, StartGame(folder, std::move(arguments), display));
 }
 
 // A PNG's width and height from its header, or zeros.
@@ -243,7 +257,8 @@ TEST(RunnerTests, AutoplayWinsTwoLevelsLosesTheThirdRetriesItThroughTheAdDecline
               (std::vector<std::string>{"level 1, 0 coins", "play level 1, 0 coins", "level 1 won", "play level 2, 50 coins",
                                         "level 2 won", "play level 3, 100 coins", "tap BtnRetryAds",
                                         "ad rewarded shown at RewardRetryLevel", "play level 3, 100 coins",
-                                        "tap BtnNoThanks", "level 3 lost", "autoplay over at level 4, 100 coins"}))
+                                        "tap BtnNoThanks", "level 3 lost", "play level 4, 100 coins",
+                                        "autoplay over at level 4, 100 coins"}))
         << first.output;
     EXPECT_NE(first.output.find("game: screen 1.MainScene/PopupWinScreenView"), std::string::npos);
     EXPECT_NE(first.output.find("game: screen 1.MainScene/PopupLoseScreenView"), std::string::npos);
@@ -252,7 +267,8 @@ TEST(RunnerTests, AutoplayWinsTwoLevelsLosesTheThirdRetriesItThroughTheAdDecline
     const GameRun second = RunGame(folder, {"--headless", "--autoplay", "1"}, false);
     ASSERT_EQ(second.exitCode, 0) << second.errors << second.output;
     EXPECT_EQ(PlayLines(second.output), (std::vector<std::string>{"level 4, 100 coins", "play level 4, 100 coins",
-                                                                  "level 4 won", "autoplay over at level 5, 150 coins"}))
+                                                                  "level 4 won", "play level 5, 150 coins",
+                                                                  "autoplay over at level 5, 150 coins"}))
         << second.output;
 }
 
@@ -263,6 +279,121 @@ TEST(RunnerTests, AutoplayWantsACountOfLevels) {
         EXPECT_EQ(run.exitCode, 2) << count;
         EXPECT_NE(run.errors.find("--autoplay"), std::string::npos) << count << run.errors;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The placeholder level's buttons on the 1080 x 1920 reference canvas: centres and colours.
+struct ShownButton {
+    const char* name;
+    int x;
+    int y;
+    std::array<int, 3> rgb;
+};
+constexpr ShownButton kWin{"Win", 320, 1210, {64, 166, 89}};
+constexpr ShownButton kLose{"Lose", 760, 1210, {217, 77, 77}};
+
+std::array<int, 3> RgbAt(SDL_Surface* image, int x, int y) {
+    const auto* pixel = static_cast<const std::uint8_t*>(image->pixels) + y * image->pitch + x * 4;
+    return {pixel[0], pixel[1], pixel[2]};
+}
+
+bool Near(std::array<int, 3> a, std::array<int, 3> b) {
+    return std::abs(a[0] - b[0]) <= 4 && std::abs(a[1] - b[1]) <= 4 && std::abs(a[2] - b[2]) <= 4;
+}
+
+// What a command printed; the commands here are fixed texts of the test's.
+std::string Output(const std::string& command) {
+    std::string text;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) text += buffer;
+        pclose(pipe);
+    }
+    return text;
+}
+
+// Whether the running game printed `line` within `seconds` of real time: the game runs on the
+// system clock in a window, so the test can only look again now and then.
+bool Printed(const testkit::TempDirectory& folder, pid_t game, const std::string& line, int seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (ReadText(folder.Path() / "output.txt").find(line) != std::string::npos) return true;
+        if (waitpid(game, nullptr, WNOHANG) == game) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+class WindowPlayTests : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!display.Installed()) GTEST_SKIP() << "Xvfb is not installed (the set-up script installs it)";
+        if (!testkit::XvfbDisplay::Find("xdotool")) GTEST_SKIP() << "xdotool is not installed (the set-up script installs it)";
+        ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
+    }
+    testkit::XvfbDisplay display;
+    testkit::TempDirectory folder;
+};
+
+TEST_F(WindowPlayTests, TheMainSceneShowsTheLevelsButtonsInTheirColours) {
+    const fs::path shot = folder.Path() / "shot.png";
+    // Fifteen seconds of frames at least: past the start-up and its app-open wait; the level then
+    // waits for its player.
+    const GameRun run = RunGame(folder, {"--frames", "900", "--screenshot", shot.string()}, true);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_NE(run.output.find("game: play level 1, 0 coins"), std::string::npos) << run.output;
+    SDL_Surface* loaded = IMG_Load(shot.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(image, nullptr);
+    const double scale = image->w / 1080.0;
+    for (const ShownButton& button : {kWin, kLose}) {
+        const auto rgb = RgbAt(image, static_cast<int>(button.x * scale), static_cast<int>(button.y * scale));
+        EXPECT_TRUE(Near(rgb, button.rgb)) << button.name << ": " << rgb[0] << ", " << rgb[1] << ", " << rgb[2];
+    }
+    const auto corner = RgbAt(image, 2, 2);
+    EXPECT_FALSE(Near(corner, kWin.rgb) || Near(corner, kLose.rgb)) << "the picture is one colour";
+    SDL_FreeSurface(image);
+}
+
+TEST_F(WindowPlayTests, AMouseClickOnWinThroughTheWindowWinsTheLevel) {
+    const pid_t game = StartGame(folder, {"--frames", "3600"}, true);
+    ASSERT_GT(game, 0);
+    const bool playing = Printed(folder, game, "game: play level 1, 0 coins", 60);
+    std::string window = Output("xdotool search --sync --name 'Puzzle Game' | head -n 1");
+    window = window.substr(0, window.find('\n'));
+    int width = 0;
+    int height = 0;
+    const std::string geometry = Output("xdotool getwindowgeometry " + window);
+    const std::size_t at = geometry.find("Geometry: ");
+    if (at != std::string::npos) std::sscanf(geometry.c_str() + at, "Geometry: %dx%d", &width, &height);
+    bool won = false;
+    if (playing && width > 0) {
+        // The X server's pointer clicks the button's centre; a click while the cover still fades
+        // out meets nothing, so a person clicks again.
+        const double scale = width / 1080.0;
+        const std::string click = "xdotool mousemove --window " + window + " " +
+                                  std::to_string(static_cast<int>(kWin.x * scale)) + " " +
+                                  std::to_string(static_cast<int>(kWin.y * scale)) + " click 1";
+        for (int attempt = 0; attempt < 20 && !won; ++attempt) {
+            std::system(click.c_str());
+            won = Printed(folder, game, "game: level 1 won", 1);
+        }
+    }
+    const bool popup = won && Printed(folder, game, "game: screen 1.MainScene/PopupWinScreenView", 10);
+    kill(game, SIGKILL);
+    const GameRun run = WaitForGame(folder, game);
+    EXPECT_TRUE(playing) << run.output << run.errors;
+    EXPECT_GT(width, 0) << geometry;
+    EXPECT_TRUE(won) << run.output;
+    EXPECT_TRUE(popup) << run.output;
+    // Portrait, the phone's shape.
+    ASSERT_GT(height, 0) << geometry;
+    EXPECT_NEAR(static_cast<double>(width) / height, 1080.0 / 1920.0, 0.01) << geometry;
 }
 
 } // namespace
