@@ -6,8 +6,15 @@
 // fixes their order.
 namespace meta {
 
+// The racing event.
+void RegisterQentroEventRacingData(engine::ModuleBuilder& module);
+void RegisterQentroEventRacingDataController(engine::ModuleBuilder& module);
+
 void RegisterTypes(engine::TypeRegistry& registry) {
     [[maybe_unused]] auto module = registry.Module("meta");
+    // The racing event.
+    RegisterQentroEventRacingData(module);
+    RegisterQentroEventRacingDataController(module);
 }
 
 } // namespace meta
