@@ -9,12 +9,18 @@ namespace meta {
 // The racing event.
 void RegisterQentroEventRacingData(engine::ModuleBuilder& module);
 void RegisterQentroEventRacingDataController(engine::ModuleBuilder& module);
+void RegisterQentroRacingRowView(engine::ModuleBuilder& module);
+void RegisterQentroRacingEventScreenView(engine::ModuleBuilder& module);
+void RegisterQentroRacingEventScreenPresenter(engine::ModuleBuilder& module);
 
 void RegisterTypes(engine::TypeRegistry& registry) {
     [[maybe_unused]] auto module = registry.Module("meta");
     // The racing event.
     RegisterQentroEventRacingData(module);
     RegisterQentroEventRacingDataController(module);
+    RegisterQentroRacingRowView(module);
+    RegisterQentroRacingEventScreenView(module);
+    RegisterQentroRacingEventScreenPresenter(module);
 }
 
 } // namespace meta
