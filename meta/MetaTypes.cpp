@@ -12,6 +12,8 @@ void RegisterQentroEventRacingDataController(engine::ModuleBuilder& module);
 void RegisterQentroRacingRowView(engine::ModuleBuilder& module);
 void RegisterQentroRacingEventScreenView(engine::ModuleBuilder& module);
 void RegisterQentroRacingEventScreenPresenter(engine::ModuleBuilder& module);
+// The choice slider.
+void RegisterQentroChoiceSlider(engine::ModuleBuilder& module);
 
 void RegisterTypes(engine::TypeRegistry& registry) {
     [[maybe_unused]] auto module = registry.Module("meta");
@@ -21,6 +23,8 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterQentroRacingRowView(module);
     RegisterQentroRacingEventScreenView(module);
     RegisterQentroRacingEventScreenPresenter(module);
+    // The choice slider.
+    RegisterQentroChoiceSlider(module);
 }
 
 } // namespace meta
