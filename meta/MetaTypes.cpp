@@ -14,6 +14,11 @@ void RegisterQentroRacingEventScreenView(engine::ModuleBuilder& module);
 void RegisterQentroRacingEventScreenPresenter(engine::ModuleBuilder& module);
 // The choice slider.
 void RegisterQentroChoiceSlider(engine::ModuleBuilder& module);
+// The cheat tools and the creative level select.
+void RegisterOrvaneCheatView(engine::ModuleBuilder& module);
+void RegisterOrvaneCheatGenerate(engine::ModuleBuilder& module);
+void RegisterNewCreativeService(engine::ModuleBuilder& module);
+void RegisterCreativeSelectLevelView(engine::ModuleBuilder& module);
 
 void RegisterTypes(engine::TypeRegistry& registry) {
     [[maybe_unused]] auto module = registry.Module("meta");
@@ -25,6 +30,11 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterQentroRacingEventScreenPresenter(module);
     // The choice slider.
     RegisterQentroChoiceSlider(module);
+    // The cheat tools and the creative level select.
+    RegisterOrvaneCheatView(module);
+    RegisterOrvaneCheatGenerate(module);
+    RegisterNewCreativeService(module);
+    RegisterCreativeSelectLevelView(module);
 }
 
 } // namespace meta
