@@ -27,14 +27,18 @@ namespace meta {
 QentroEventRacingDataController::QentroEventRacingDataController(
     std::shared_ptr<QentroEventRacingData> racingData, std::shared_ptr<foundation::IGameAssets> gameAssets,
     std::shared_ptr<game_template::QentroInventoryDataController> inventoryDataController,
-    std::shared_ptr<foundation::SignalBus> signalBus, std::shared_ptr<services::IRemoteConfig> remoteConfig,
-    std::shared_ptr<game_template::GameFeaturesSetting> gameFeaturesSetting,
+    std::shared_ptr<foundation::SignalBus> signalBus,
+    std::vector<std::shared_ptr<services::IRemoteConfig>> remoteConfigs,
+    std::vector<std::shared_ptr<game_template::GameFeaturesSetting>> featureSettings,
     std::shared_ptr<foundation::ObjectPoolManager> objectPoolManager,
-    std::shared_ptr<platform::INameGenerator> nameGenerator)
+    std::vector<std::shared_ptr<platform::INameGenerator>> nameGenerators)
     : racingData(std::move(racingData)), gameAssets(std::move(gameAssets)),
       inventoryDataController(std::move(inventoryDataController)), signalBus(std::move(signalBus)),
-      remoteConfig(std::move(remoteConfig)), gameFeaturesSetting(std::move(gameFeaturesSetting)),
-      objectPoolManager(std::move(objectPoolManager)), nameGenerator(std::move(nameGenerator)),
+      remoteConfig(remoteConfigs.empty() ? nullptr : remoteConfigs.back()),
+      gameFeaturesSetting(featureSettings.empty() ? std::make_shared<game_template::GameFeaturesSetting>()
+                                                  : featureSettings.back()),
+      objectPoolManager(std::move(objectPoolManager)),
+      nameGenerator(nameGenerators.empty() ? nullptr : nameGenerators.back()),
       // Zero would make the event complete at once and every progress ratio infinite.
       racingScoreMax(this->gameFeaturesSetting->RacingConfig().RacingScoreMax) {}
 
@@ -86,6 +90,7 @@ void QentroEventRacingDataController::Initialize() {
 }
 
 void QentroEventRacingDataController::OnRemoteConfigFetched() {
+    if (remoteConfig == nullptr) return;
     const int value = remoteConfig->GetRemoteConfigIntValue(RacingEventMaxScoreKey, gameFeaturesSetting->RacingConfig().RacingScoreMax);
     // A maximum of zero or less would end the race before it starts and divide every ratio by it.
     if (value <= 0) {
@@ -126,7 +131,7 @@ QentroRacingPlayerData& QentroEventRacingDataController::GetPlayerData(int playI
         } else {
             const int kind = engine::Random::Shared().Range(platform::INameGenerator::MinNameKind,
                                                             platform::INameGenerator::MaxNameKind + 1);
-            fresh.Name = nameGenerator->GetRandomName(kind);
+            fresh.Name = nameGenerator != nullptr ? nameGenerator->GetRandomName(kind) : "Player";
             fresh.CountryCode = CountryFlags()->RandomCountryCode();
         }
         fresh.IconAddressable = RandomIcon();

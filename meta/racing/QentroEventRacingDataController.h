@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace foundation {
 class IGameAssets;
@@ -48,18 +49,23 @@ public:
     // Racer index -> (score before, score after) of one simulation.
     using ScoreChanges = engine::Dictionary<int, std::pair<int, int>>;
 
+    // The feature settings, the remote configuration and the name generator are the project's when
+    // it has them (the last registered, as a resolve would give): a profile built without them
+    // still loads, on the settings' defaults, keeps the configured maximum and names its rivals
+    // "Player".
     using Dependencies = engine::di::Deps<QentroEventRacingData, foundation::IGameAssets,
                                           game_template::QentroInventoryDataController, foundation::SignalBus,
-                                          services::IRemoteConfig, game_template::GameFeaturesSetting,
-                                          foundation::ObjectPoolManager, platform::INameGenerator>;
+                                          engine::di::All<services::IRemoteConfig>,
+                                          engine::di::All<game_template::GameFeaturesSetting>,
+                                          foundation::ObjectPoolManager, engine::di::All<platform::INameGenerator>>;
     QentroEventRacingDataController(std::shared_ptr<QentroEventRacingData> racingData,
                                     std::shared_ptr<foundation::IGameAssets> gameAssets,
                                     std::shared_ptr<game_template::QentroInventoryDataController> inventoryDataController,
                                     std::shared_ptr<foundation::SignalBus> signalBus,
-                                    std::shared_ptr<services::IRemoteConfig> remoteConfig,
-                                    std::shared_ptr<game_template::GameFeaturesSetting> gameFeaturesSetting,
+                                    std::vector<std::shared_ptr<services::IRemoteConfig>> remoteConfigs,
+                                    std::vector<std::shared_ptr<game_template::GameFeaturesSetting>> featureSettings,
                                     std::shared_ptr<foundation::ObjectPoolManager> objectPoolManager,
-                                    std::shared_ptr<platform::INameGenerator> nameGenerator);
+                                    std::vector<std::shared_ptr<platform::INameGenerator>> nameGenerators);
 
     // Loaded and spawned on first use, again once the spawned object is gone.
     game_template::CountryFlags* CountryFlags();
