@@ -1,6 +1,7 @@
 #include "meta/slider/QentroChoiceSlider.h"
 
 #include "engine/content/RegisterComponent.h"
+#include "engine/math/Rounding.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/tween/Ease.h"
 #include "engine/types/RegisterType.h"
@@ -37,7 +38,7 @@ int QentroChoiceSlider::GetCurrentChoiceIndex() const {
         const auto* cell = dynamic_cast<const engine::RectTransform*>(child);
         if (cell == nullptr) continue;
         cells.push_back(cell);
-        total += static_cast<int>(cell->Rect().width + spacing);
+        total += engine::TruncateToInt(cell->Rect().width + spacing);
     }
     if (total == 0 || cells.empty()) return -1;
     const float target = (static_cast<float>(total) - spacing) * slider.Get()->Value();

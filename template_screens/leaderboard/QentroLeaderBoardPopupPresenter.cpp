@@ -4,6 +4,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/Random.h"
 #include "engine/di/InjectableRegistry.h"
+#include "engine/math/Rounding.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/text/Format.h"
 #include "engine/tween/Animate.h"
@@ -51,7 +52,7 @@ int QentroLeaderBoardPopupPresenter::GetRankWithLevel(int level) const {
     const float ratio = view.MaxLevel > 0 ? static_cast<float>(clamped) / static_cast<float>(view.MaxLevel) : 1.0f;
     const float root = std::sqrt(std::sqrt(ratio));
     const float climbed = root * static_cast<float>(view.RankRange());
-    return static_cast<int>(static_cast<float>(view.LowestRank) - climbed);
+    return engine::TruncateToInt(static_cast<float>(view.LowestRank) - climbed);
 }
 
 std::string QentroLeaderBoardPopupPresenter::GetBetterThanText(int rank) const {

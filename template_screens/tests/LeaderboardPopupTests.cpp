@@ -141,7 +141,9 @@ TEST_F(LeaderboardPopupTests, ClosingMidAnimationLeavesNoCopyTweenOrWait) {
         EXPECT_EQ(popup->GetScreenStatus(), screens::ScreenStatus::Closed);
         EXPECT_EQ(popup->YourClone(), nullptr) << closeAfter;
         EXPECT_FALSE(popup->IsAnimating()) << closeAfter;
-        for (const auto& tween : tweens) EXPECT_FALSE(tween->IsActive()) << closeAfter;
+        for (const auto& tween : tweens) {
+            EXPECT_FALSE(tween->IsActive()) << closeAfter;
+        }
         EXPECT_TRUE(popup->AnimationTweens().empty());
     }
 }
