@@ -54,6 +54,7 @@ void RegisterToggleGroup(ModuleBuilder& module);
 void RegisterSlider(ModuleBuilder& module);
 void RegisterScrollRect(ModuleBuilder& module);
 void RegisterInputField(ModuleBuilder& module);
+void RegisterDropdown(ModuleBuilder& module);
 void RegisterVirtualizedScrollView(ModuleBuilder& module);
 void RegisterVirtualizedGridView(ModuleBuilder& module);
 void RegisterGraphicEffect(ModuleBuilder& module);
@@ -108,6 +109,7 @@ void RegisterTypes(TypeRegistry& registry) {
     ui::RegisterSlider(module);
     ui::RegisterScrollRect(module);
     ui::RegisterInputField(module);
+    ui::RegisterDropdown(module);
     ui::RegisterVirtualizedScrollView(module);
     ui::RegisterVirtualizedGridView(module);
     ui::RegisterGraphicEffect(module);

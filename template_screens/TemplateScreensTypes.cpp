@@ -66,6 +66,12 @@ void RegisterQentroDailyRewardPackAdapter(engine::ModuleBuilder& module);
 void RegisterQentroDailyRewardPopupView(engine::ModuleBuilder& module);
 void RegisterDailyRewardAnimationHelper(engine::ModuleBuilder& module);
 void RegisterQentroDailyRewardPopupPresenter(engine::ModuleBuilder& module);
+// The leaderboard popup.
+void RegisterQentroLeaderboardItemView(engine::ModuleBuilder& module);
+void RegisterQentroLeaderboardItemPresenter(engine::ModuleBuilder& module);
+void RegisterQentroLeaderboardAdapter(engine::ModuleBuilder& module);
+void RegisterQentroLeaderboardPopupView(engine::ModuleBuilder& module);
+void RegisterQentroLeaderBoardPopupPresenter(engine::ModuleBuilder& module);
 
 void RegisterTypes(engine::TypeRegistry& registry) {
     auto module = registry.Module("template_screens");
@@ -137,6 +143,12 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterQentroDailyRewardPopupView(module);
     RegisterDailyRewardAnimationHelper(module);
     RegisterQentroDailyRewardPopupPresenter(module);
+    // The leaderboard popup and its rows.
+    RegisterQentroLeaderboardItemView(module);
+    RegisterQentroLeaderboardItemPresenter(module);
+    RegisterQentroLeaderboardAdapter(module);
+    RegisterQentroLeaderboardPopupView(module);
+    RegisterQentroLeaderBoardPopupPresenter(module);
 }
 
 } // namespace template_screens
