@@ -16,6 +16,10 @@ public:
     using Dependencies = engine::di::Deps<PlayerInputController>;
     // Binds the controller to this manager.
     explicit PlayerInputManager(std::shared_ptr<PlayerInputController> playerInputController);
+    // Unbinds the controller, whose modules read this manager.
+    ~PlayerInputManager();
+    PlayerInputManager(const PlayerInputManager&) = delete;
+    PlayerInputManager& operator=(const PlayerInputManager&) = delete;
 
     // Activates or deactivates the controller's object.
     void SetActive(bool status);

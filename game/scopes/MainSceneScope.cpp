@@ -9,6 +9,7 @@
 #include "game/data/SFXDataBlueprint.h"
 #include "game/data/UserLocalData.h"
 #include "game/helpers/AudioHelper.h"
+#include "game/helpers/VfxManager.h"
 #include "game/input/PlayerInputController.h"
 #include "game/input/PlayerInputManager.h"
 #include "game/level/GameRemoteConfig.h"
@@ -25,7 +26,9 @@ void MainSceneScope::Configure(engine::di::ContainerBuilder& builder) {
     // - NoInternetService, under its interfaces and itself, before the level manager: registered
     //   once the state machine lands;
     builder.Register<LevelManager>(Lifetime::Singleton).AsSelf();
-    // - VfxManager, as itself: registered with the touch input's effects;
+    // --- the effect spawner (touch input's issue) ---
+    builder.Register<VfxManager>(Lifetime::Singleton).AsSelf();
+    // ---
     builder.Register<AudioHelper>(Lifetime::Singleton).AsSelf();
     // - AdsHelper, as itself; TransitionPopupPresenter, as itself, and the TransitionPopupView
     //   found in the scene: registered once the state machine lands;
