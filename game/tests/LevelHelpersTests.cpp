@@ -15,6 +15,8 @@
 #include "game/helpers/UIDialogWorldToScreenTarget.h"
 #include "game/helpers/VfxManager.h"
 #include "game/screens/CheatCanvas.h"
+#include "game/screens/HomeSimpleScreenPresenter.h"
+#include "screens/views/ScreenInfoAttribute.h"
 #include "game/states/PlayGameState.h"
 #include "game/states/PrePlayGameState.h"
 #include "game/tests/TouchFixture.h"
@@ -357,6 +359,18 @@ TEST_F(LevelHelpersTests, ADialogOverAHiddenTargetHidesItself) {
     target->SetActive(false);
     runtime.StepFrames(1);
     EXPECT_FALSE(bubble->ActiveSelf());
+}
+
+// The template's simple home screen, on the game's own view.
+TEST_F(LevelHelpersTests, TheGamesHomeScreenIsTheTemplatesOnItsOwnView) {
+    const auto* info = engine::TypeRegistry::Global().GetAttribute<screens::ScreenInfoAttribute>(
+        engine::TypeKey::Of<HomeSimpleScreenPresenter>());
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->AddressableScreenPath, "HomeSimpleScreenView");
+    auto view = engine::AssetStore::Default()->LoadAssetAsync<engine::content::Prototype>("HomeSimpleScreenView");
+    ASSERT_TRUE(runtime.RunUntil([&] { return view.IsDone(); }));
+    ASSERT_NE(view.Result(), nullptr);
+    EXPECT_NE(view.Result()->Root()->GetComponent<template_screens::QentroHomeSimpleScreenView>(), nullptr);
 }
 
 } // namespace
