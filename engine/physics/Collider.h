@@ -20,6 +20,10 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
+private:
+    friend class Physics;
+    bool listed_ = false;
+
     BOOST_DESCRIBE_CLASS(Collider, (Component), (), (), ())
 };
 

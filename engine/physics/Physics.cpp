@@ -20,16 +20,20 @@ bool Nearer(const RaycastHit& a, const RaycastHit& b) {
 
 std::vector<Collider*>& Physics::Listed() {
     // Only enabled colliders on active objects are here; each leaves when disabled or destroyed.
-    static std::vector<Collider*> listed;
-    return listed;
+    // Never destroyed: a template held by a static store may drop its colliders at exit.
+    static auto* listed = new std::vector<Collider*>();
+    return *listed;
 }
 
 void Physics::List(Collider& collider) {
-    auto& listed = Listed();
-    if (std::find(listed.begin(), listed.end(), &collider) == listed.end()) listed.push_back(&collider);
+    if (collider.listed_) return;
+    Listed().push_back(&collider);
+    collider.listed_ = true;
 }
 
 void Physics::Unlist(Collider& collider) {
+    if (!collider.listed_) return;
+    collider.listed_ = false;
     auto& listed = Listed();
     const auto found = std::find(listed.begin(), listed.end(), &collider);
     if (found != listed.end()) listed.erase(found);

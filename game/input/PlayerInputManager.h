@@ -8,6 +8,7 @@
 
 namespace game {
 
+class BaseInputModule;
 class PlayerInputController;
 
 // How level controllers switch the level's touch input on and off and choose its camera.
@@ -23,6 +24,8 @@ public:
 
     // Activates or deactivates the controller's object.
     void SetActive(bool status);
+    // Switching one module does nothing: the modules go on and off together.
+    void SetActive(const BaseInputModule& /*module*/) {}
     // The controller's camera; this manager's own Camera stays.
     void ChangeCamera(engine::Camera* camera);
 
