@@ -7,6 +7,11 @@
 #include "engine/ui/InputField.h"
 #include "foundation/pool/ObjectPoolManager.h"
 #include "game/controllers/BaseTimelineGameplayController.h"
+#include "game/controllers/BehaviorManager.h"
+#include "game/controllers/SetNameObject.h"
+#include "game/data/GetDataSystem.h"
+#include "game/input/ComponentInjectable.h"
+#include "game/input/InjectableManager.h"
 #include "game/controllers/CharacterClotheController.h"
 #include "game/controllers/CharacterController.h"
 #include "game/controllers/DragToPosition.h"
@@ -131,6 +136,14 @@ TEST_F(TimelineLevelTests, ClosingDisposesTheCellPresentersAndAReopenBindsThemAg
     for (const auto& cell : Cells()) EXPECT_FALSE(cell->IsDisposed());
     Choose(0);
     EXPECT_EQ(Notes(), (Notes_t{"dress"}));
+}
+
+TEST_F(TimelineLevelTests, DestroyingTheLevelClosesItsPopup) {
+    Finish("Scene1");
+    auto destroy = controller->DestroyLevel();
+    Await(destroy);
+    runtime.StepFrames(3);
+    EXPECT_EQ(controller->presenter->GetScreenStatus(), screens::ScreenStatus::Closed);
 }
 
 class AutoDeactiveTimelineTests : public LevelHelpersTests {
@@ -359,6 +372,78 @@ TEST_F(LevelHelpersTests, ADialogOverAHiddenTargetHidesItself) {
     target->SetActive(false);
     runtime.StepFrames(1);
     EXPECT_FALSE(bubble->ActiveSelf());
+}
+
+// A behaviour whose id the test chooses.
+class NumberedBehavior : public BaseBehavior {
+public:
+    int BehaviorID() const override { return id; }
+    engine::Task<void> Execute(engine::SceneObject* source, std::string value) override {
+        ran.push_back((source != nullptr ? source->Name() : "none") + ":" + value);
+        co_return;
+    }
+    int id = 0;
+    std::vector<std::string> ran;
+
+private:
+    BOOST_DESCRIBE_CLASS(NumberedBehavior, (BaseBehavior), (), (), ())
+};
+
+TEST_F(LevelHelpersTests, BehavioursRunByIdOnNamedObjectsAndTwoOfOneIdFail) {
+    engine::SceneObject* holder = engine::SceneObject::Create("Behaviours");
+    auto* first = holder->AddComponent<NumberedBehavior>();
+    auto* second = holder->AddComponent<NumberedBehavior>();
+    const auto shared = [](NumberedBehavior* behavior) {
+        return std::shared_ptr<BaseBehavior>(behavior->shared_from_this(), behavior);
+    };
+    auto state = std::make_shared<GameDataState>();
+    EXPECT_THROW(BehaviorManager({shared(first), shared(second)}, state), engine::ArgumentException);
+
+    second->id = 2;
+    BehaviorManager behaviors({shared(first), shared(second)}, state);
+    auto* name = engine::SceneObject::Create("Unnamed")->AddComponent<SetNameObject>();
+    name->ObjectName = "Door";
+    name->OnInit(*state);
+    EXPECT_EQ(name->GetSceneObject()->Name(), "Door");
+    behaviors.DoBehavior("Door", 2, "open");
+    EXPECT_EQ(second->ran, (std::vector<std::string>{"Door:open"}));
+    EXPECT_TRUE(first->ran.empty());
+    EXPECT_THROW(behaviors.DoBehavior("Window", 2, "open"), engine::KeyNotFoundException);
+    EXPECT_THROW(behaviors.DoBehavior("Door", 5, "open"), engine::KeyNotFoundException);
+}
+
+TEST_F(LevelHelpersTests, DataGettersAnswerByGameTypeAsTheAskedType) {
+    auto choose = std::make_shared<ChooseCharacterData>();
+    choose->BlueprintData = std::string("rows");
+    GetDataSystem data({choose, std::make_shared<ChooseCorrectAnswerData>()});
+    EXPECT_EQ(data.GetBaseGetData<std::string>("ChooseCharacter", 3), "rows");
+    EXPECT_THROW(data.GetBaseGetData<int>("ChooseCharacter", 3), engine::InvalidCastException);
+    EXPECT_THROW(data.GetBaseGetData<std::string>("Dice", 3), engine::KeyNotFoundException);
+    EXPECT_THROW(GetDataSystem({choose, choose}), engine::ArgumentException);
+}
+
+// Records the container it was handed.
+class Taker : public ComponentInjectable {
+public:
+    void Inject(std::shared_ptr<foundation::IDependencyContainer> container) override { given = std::move(container); }
+    std::shared_ptr<foundation::IDependencyContainer> given;
+
+private:
+    BOOST_DESCRIBE_CLASS(Taker, (ComponentInjectable), (), (), ())
+};
+
+TEST_F(LevelHelpersTests, TheInjectableManagerHandsItsContainerToTheInjectablesBelowIt) {
+    engine::SceneObject* root = engine::SceneObject::Create("Root");
+    auto* manager = root->AddComponent<InjectableManager>();
+    auto* near = engine::SceneObject::Create("Near", root)->AddComponent<Taker>();
+    engine::SceneObject* hidden = engine::SceneObject::Create("Hidden", root);
+    auto* far = hidden->AddComponent<Taker>();
+    hidden->SetActive(false);
+    auto container = foundation::DIExtensions::GetCurrentContainer();
+    manager->Init(container);
+    EXPECT_EQ(near->given, container);
+    EXPECT_EQ(far->given, nullptr) << "inactive children are left out";
+    EXPECT_TRUE(manager->IsInject.Task().IsCompleted());
 }
 
 // The template's simple home screen, on the game's own view.
