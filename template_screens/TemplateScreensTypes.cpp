@@ -67,6 +67,15 @@ void RegisterQentroDailyRewardPopupView(engine::ModuleBuilder& module);
 void RegisterDailyRewardAnimationHelper(engine::ModuleBuilder& module);
 void RegisterQentroDailyRewardPopupPresenter(engine::ModuleBuilder& module);
 
+void RegisterQentroConnectErrorPopupView(engine::ModuleBuilder& module);
+void RegisterQentroConnectErrorPresenter(engine::ModuleBuilder& module);
+void RegisterQentroItemUnlockPopupView(engine::ModuleBuilder& module);
+void RegisterQentroItemUnlockPopupPresenter(engine::ModuleBuilder& module);
+void RegisterQentroSuggestPopupView(engine::ModuleBuilder& module);
+void RegisterQentroSuggestPopupPresenter(engine::ModuleBuilder& module);
+void RegisterQentroRateGamePopupView(engine::ModuleBuilder& module);
+void RegisterQentroRateGamePopupPresenter(engine::ModuleBuilder& module);
+
 void RegisterTypes(engine::TypeRegistry& registry) {
     auto module = registry.Module("template_screens");
     // Click tracking.
@@ -137,6 +146,17 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterQentroDailyRewardPopupView(module);
     RegisterDailyRewardAnimationHelper(module);
     RegisterQentroDailyRewardPopupPresenter(module);
+    // The connect-error popup.
+    RegisterQentroConnectErrorPopupView(module);
+    RegisterQentroConnectErrorPresenter(module);
+    // The item-unlock and suggest popups.
+    RegisterQentroItemUnlockPopupView(module);
+    RegisterQentroItemUnlockPopupPresenter(module);
+    RegisterQentroSuggestPopupView(module);
+    RegisterQentroSuggestPopupPresenter(module);
+    // The rate-game popup.
+    RegisterQentroRateGamePopupView(module);
+    RegisterQentroRateGamePopupPresenter(module);
 }
 
 } // namespace template_screens
