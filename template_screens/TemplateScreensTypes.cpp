@@ -76,6 +76,19 @@ void RegisterQentroSuggestPopupPresenter(engine::ModuleBuilder& module);
 void RegisterQentroRateGamePopupView(engine::ModuleBuilder& module);
 void RegisterQentroRateGamePopupPresenter(engine::ModuleBuilder& module);
 
+namespace Collection {
+void RegisterQentroCollectionScreenView(engine::ModuleBuilder& module);
+void RegisterQentroCollectionScreenPresenter(engine::ModuleBuilder& module);
+namespace Base {
+void RegisterBaseItemCollectionView(engine::ModuleBuilder& module);
+} // namespace Base
+namespace Elements {
+void RegisterItemCollectionItemView(engine::ModuleBuilder& module);
+void RegisterItemCollectionItemPresenter(engine::ModuleBuilder& module);
+void RegisterItemCollectionAdapter(engine::ModuleBuilder& module);
+} // namespace Elements
+} // namespace Collection
+
 void RegisterTypes(engine::TypeRegistry& registry) {
     auto module = registry.Module("template_screens");
     // Click tracking.
@@ -157,6 +170,13 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     // The rate-game popup.
     RegisterQentroRateGamePopupView(module);
     RegisterQentroRateGamePopupPresenter(module);
+    // The two-tab collection screen and its cells.
+    Collection::Base::RegisterBaseItemCollectionView(module);
+    Collection::Elements::RegisterItemCollectionItemView(module);
+    Collection::Elements::RegisterItemCollectionItemPresenter(module);
+    Collection::Elements::RegisterItemCollectionAdapter(module);
+    Collection::RegisterQentroCollectionScreenView(module);
+    Collection::RegisterQentroCollectionScreenPresenter(module);
 }
 
 } // namespace template_screens
