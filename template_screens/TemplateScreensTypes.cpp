@@ -76,6 +76,11 @@ void RegisterQentroSuggestPopupPresenter(engine::ModuleBuilder& module);
 void RegisterQentroRateGamePopupView(engine::ModuleBuilder& module);
 void RegisterQentroRateGamePopupPresenter(engine::ModuleBuilder& module);
 
+void RegisterBottomBarNavigatorTabButtonView(engine::ModuleBuilder& module);
+void RegisterQentroBottomNavigatorBarView(engine::ModuleBuilder& module);
+void RegisterQentroBadgeNotifyView(engine::ModuleBuilder& module);
+void RegisterQentroBadgeNotifySystem(engine::ModuleBuilder& module);
+
 namespace Collection {
 void RegisterQentroCollectionScreenView(engine::ModuleBuilder& module);
 void RegisterQentroCollectionScreenPresenter(engine::ModuleBuilder& module);
@@ -170,6 +175,11 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     // The rate-game popup.
     RegisterQentroRateGamePopupView(module);
     RegisterQentroRateGamePopupPresenter(module);
+    // The bottom navigator bar and the badges.
+    RegisterBottomBarNavigatorTabButtonView(module);
+    RegisterQentroBottomNavigatorBarView(module);
+    RegisterQentroBadgeNotifyView(module);
+    RegisterQentroBadgeNotifySystem(module);
     // The two-tab collection screen and its cells.
     Collection::Base::RegisterBaseItemCollectionView(module);
     Collection::Elements::RegisterItemCollectionItemView(module);

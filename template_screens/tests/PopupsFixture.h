@@ -33,11 +33,12 @@ protected:
         runtime.StepFrames(3);
         return popup;
     }
-    // A tap and a few frames for what it started.
+    // A finger's tap on the button's rectangle, then a few frames for what it started.
     void TapButton(const engine::ui::Button* button, int frames = 3) {
         ASSERT_NE(button, nullptr);
         ASSERT_TRUE(button->GetSceneObject()->ActiveInHierarchy()) << button->Name() << " is hidden";
-        Tap(*button);
+        const auto corners = button->GetComponent<engine::RectTransform>()->GetWorldCorners();
+        testkit::ScriptedTouches(runtime).TapAt({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
         runtime.StepFrames(frames);
     }
 };

@@ -53,8 +53,7 @@ TEST_F(UnlockPopupTests, GetWithAReadyAdOwnsTheItemAndClosesWithoutOneTheButtonS
     EXPECT_EQ(view->imgItem.Get()->SpriteKey(), "Sprites/Icons/shirt-sport");
     auto* get = view->btnGet.Get();
     EXPECT_FALSE(get->Interactable());
-    Tap(*get);
-    runtime.StepFrames(3);
+    TapButton(get);
     popup->OnClickGet();
     EXPECT_TRUE(facade->rewarded.empty()) << "no ad is asked for before one is ready";
     EXPECT_EQ(StatusOf("outfit_sport"), Status::Locked);
