@@ -7,6 +7,7 @@
 #include "decor/vfx/DecorVfxManager.h"
 #include "decor/world/DecorRoomController.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/types/RegisterType.h"
@@ -72,6 +73,8 @@ void DecorRoomScreenPresenter::InitBuildButton(const std::vector<engine::Ref<Dec
             // button's place in the world; it stays in the canvas's plane.
             const engine::Vector3 point = camera->WorldToScreenPoint(room->GetTransform()->Position());
             transform->SetPosition({point.x, point.y, view->GetTransform()->Position().z});
+            // Held as the anchored position, so the canvas's layout passes keep the place.
+            if (auto* rect = dynamic_cast<engine::RectTransform*>(transform)) rect->SetAnchoredPosition(rect->AnchoredPosition());
         }
         listBuildButton.emplace_back(button);
     }
