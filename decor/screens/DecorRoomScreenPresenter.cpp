@@ -10,6 +10,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/types/RegisterType.h"
 #include "foundation/audio/IAudioService.h"
 #include "foundation/pool/ObjectPoolManager.h"
@@ -22,6 +23,21 @@ namespace decor {
 
 namespace {
 constexpr const char* kCoin = "Coin";
+
+// The screen point as the button's anchored position in its parent (the view): held that way,
+// the canvas's layout passes keep the place. A screen-space overlay canvas needs no camera.
+void PlaceAtScreenPoint(engine::RectTransform& rect, const engine::Vector3& point) {
+    const auto* parent = dynamic_cast<const engine::RectTransform*>(rect.Parent());
+    engine::Vector2 local;
+    if (parent == nullptr ||
+        !engine::ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(*parent, {point.x, point.y}, nullptr, local)) {
+        return;
+    }
+    const engine::Rect area = parent->Rect();
+    const engine::Vector2 anchor = (rect.AnchorMin() + rect.AnchorMax()) * 0.5f;
+    const engine::Vector2 reference{area.x + area.width * anchor.x, area.y + area.height * anchor.y};
+    rect.SetAnchoredPosition(local - reference);
+}
 } // namespace
 
 DecorRoomScreenPresenter::DecorRoomScreenPresenter(
@@ -66,16 +82,9 @@ void DecorRoomScreenPresenter::InitBuildButton(const std::vector<engine::Ref<Dec
                              if (const auto self = weak.lock()) self->OnClickBuyRoom(room);
                          },
                          roomDecorLocalDataController->HasBoughtRoom(room->RoomName), *room);
-        engine::Transform* transform = button->GetTransform();
-        transform->SetParent(view->GetTransform(), false);
-        if (camera != nullptr) {
-            // A screen-space overlay canvas spans the screen's pixels, so the screen point is the
-            // button's place in the world; it stays in the canvas's plane.
-            const engine::Vector3 point = camera->WorldToScreenPoint(room->GetTransform()->Position());
-            transform->SetPosition({point.x, point.y, view->GetTransform()->Position().z});
-            // Held as the anchored position, so the canvas's layout passes keep the place.
-            if (auto* rect = dynamic_cast<engine::RectTransform*>(transform)) rect->SetAnchoredPosition(rect->AnchoredPosition());
-        }
+        auto* rect = button->GetComponent<engine::RectTransform>();
+        rect->SetParent(view->GetTransform(), false);
+        if (camera != nullptr) PlaceAtScreenPoint(*rect, camera->WorldToScreenPoint(room->GetTransform()->Position()));
         listBuildButton.emplace_back(button);
     }
 }

@@ -26,6 +26,7 @@
 #include "screens/manager/IScreenManager.h"
 #include "screens/views/RootUICanvas.h"
 #include "services/analytics/IAnalyticServices.h"
+#include "template/connectivity/InternetService.h"
 #include "template/controllers/QentroInventoryDataController.h"
 #include "template/tables/QentroCurrencyBlueprint.h"
 #include "template/toast/ToastController.h"
@@ -65,6 +66,8 @@ protected:
             builder.RegisterInstance<foundation::IAudioService>(sounds);
             builder.RegisterInstance<services::IAnalyticServices>(analytics);
             builder.RegisterInstance(toastShared).AsSelf();
+            // The daily reward's controller, made at the profile's load, asks for it.
+            builder.RegisterInstance<game_template::IInternetService>(std::make_shared<game_template::InternetService>(nullptr, nullptr));
         });
         project->Resolve<game_template::QentroCurrencyBlueprint>()->Add("Coin", {"Coin", "Coin", "", 1000000, ""});
         scene = foundation::SceneScope::Load<testkit::TestSceneScope>(project, [](engine::di::ContainerBuilder& builder) {
