@@ -5,6 +5,7 @@
 // and analytics.
 #include "engine/assets/AssetStore.h"
 #include "engine/content/Instantiate.h"
+#include "engine/core/Exceptions.h"
 #include "engine/content/Prototype.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/RectTransform.h"
@@ -80,10 +81,12 @@ public:
     void EnterDecorMode(std::function<void()> exit) override {
         calls.push_back("enter");
         exitDecorState = std::move(exit);
+        if (fails) throw engine::InvalidOperationException("no decor mode");
     }
     void CloseDecorScreen() override { calls.push_back("close"); }
     std::vector<std::string> calls;
     std::function<void()> exitDecorState;
+    bool fails = false;
 };
 
 class MainSceneFixture : public testkit::GameFlowFixture {
