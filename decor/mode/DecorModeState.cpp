@@ -31,6 +31,7 @@ DecorModeState::DecorModeState(std::shared_ptr<foundation::IGameAssets> gameAsse
 void DecorModeState::Enter() { LoadWorld().Forget(); }
 
 engine::Task<void> DecorModeState::LoadWorld() {
+    const std::weak_ptr<int> standing = alive;
     const std::uint64_t mine = ++visit;
     engine::Time::SetTimeScale(1.0f);
     DecorController* controller = nullptr;
@@ -38,7 +39,7 @@ engine::Task<void> DecorModeState::LoadWorld() {
         const auto handle = gameAssets->LoadAssetAsync<engine::content::Prototype>(WorldKey, true, "");
         if (handle.IsEmpty()) throw engine::InvalidOperationException(std::string("The template '") + WorldKey + "' cannot be loaded.");
         const std::shared_ptr<engine::content::Prototype> prototype = co_await handle.Task();
-        if (mine != visit) co_return;
+        if (standing.expired() || mine != visit) co_return;
         if (prototype == nullptr || prototype->Root() == nullptr) {
             throw engine::InvalidOperationException(std::string("The template '") + WorldKey + "' is empty.");
         }
@@ -52,7 +53,7 @@ engine::Task<void> DecorModeState::LoadWorld() {
     } catch (const std::exception& failure) {
         // Without a world there is nothing to do and no way out but the exit action.
         engine::Log::Exception(failure);
-        if (mine != visit) co_return;
+        if (standing.expired() || mine != visit) co_return;
         if (auto manager = container->Resolve<DecorModeManager>()) manager->ExitDecorState();
         co_return;
     }

@@ -5,6 +5,7 @@
 #include "engine/tasks/Task.h"
 #include "template/statemachine/IState.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace engine {
@@ -51,6 +52,8 @@ private:
     engine::Ref<engine::SceneObject> world;
     // Raised by every entry and exit: a load that finds it changed was overtaken.
     std::uint64_t visit = 0;
+    // Gone with the state: a load that finishes after its scene's container does nothing.
+    std::shared_ptr<int> alive = std::make_shared<int>(0);
 };
 
 } // namespace decor
