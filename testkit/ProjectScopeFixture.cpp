@@ -21,6 +21,8 @@
 #include "game/GameTypes.h"
 #include "meta/MetaTypes.h"
 #include "decor/DecorTypes.h"
+#include "decor/mode/RoomDecorScope.h"
+#include "game/scopes/MainSceneScope.h"
 
 namespace testkit {
 
@@ -38,6 +40,7 @@ bool upperLayersRegistered = true;
 
 void ProjectScopeFixture::ResetRegistries(bool aboveTheTemplate) {
     upperLayersRegistered = aboveTheTemplate;
+    game::MainSceneScope::ResetUpperLayerInstallers();
     auto& types = engine::TypeRegistry::Global();
     types.Reset();
     engine::di::InjectableRegistry::Global().Reset();
@@ -52,6 +55,8 @@ void ProjectScopeFixture::ResetRegistries(bool aboveTheTemplate) {
     game::RegisterTypes(types);
     meta::RegisterTypes(types);
     decor::RegisterTypes(types);
+    // The main scene's decor step, as the runner hands it in.
+    game::MainSceneScope::SetUpperLayerInstallers({&decor::RoomDecorScope::RegisterModule});
 }
 
 foundation::CorvaleInstaller::UpperLayerInstallers ProjectScopeFixture::AllUpperLayers() {

@@ -264,7 +264,8 @@ std::vector<std::string> PlayLines(const std::string& output) {
     std::vector<std::string> kept;
     std::istringstream lines(output);
     for (std::string line; std::getline(lines, line);) {
-        for (const char* start : {"game: play ", "game: level ", "game: ad ", "game: autoplay ", "game: tap Btn"}) {
+        for (const char* start :
+             {"game: play ", "game: level ", "game: ad ", "game: autoplay ", "game: tap Btn", "game: decor "}) {
             if (line.rfind(start, 0) == 0) {
                 kept.push_back(line.substr(6));
                 break;
@@ -274,26 +275,40 @@ std::vector<std::string> PlayLines(const std::string& output) {
     return kept;
 }
 
-TEST(RunnerTests, AutoplayWinsTwoLevelsLosesTheThirdRetriesItThroughTheAdDeclinesItAndTheNextRunGoesOn) {
+TEST(RunnerTests, AutoplayWinsTwoLevelsBuysARoomLosesTheThirdRetriesItThroughTheAdDeclinesItAndTheNextRunGoesOn) {
     testkit::TempDirectory folder;
     const GameRun first = RunGame(folder, {"--headless", "--autoplay", "3"}, false);
     ASSERT_EQ(first.exitCode, 0) << first.errors << first.output;
+    // Two wins pay for the cheapest room: the HUD's decor button, the room bought, one item
+    // repaired for coins, back to the game, and the level built again.
     EXPECT_EQ(PlayLines(first.output),
-              (std::vector<std::string>{"level 1, 0 coins", "play level 1, 0 coins", "level 1 won", "play level 2, 50 coins",
-                                        "level 2 won", "play level 3, 100 coins", "tap BtnRetryAds",
-                                        "ad rewarded shown at RewardRetryLevel", "play level 3, 100 coins",
-                                        "tap BtnNoThanks", "level 3 lost", "play level 4, 100 coins",
-                                        "autoplay over at level 4, 100 coins"}))
+              (std::vector<std::string>{"level 1, 0 coins", "play level 1, 0 coins", "decor rooms at start: none",
+                                        "level 1 won", "play level 2, 50 coins", "level 2 won", "play level 3, 100 coins",
+                                        "tap BtnDecorMode", "tap BtnBuy", "decor room bought, 20 coins: LivingRoom 0",
+                                        "tap BtnBuild", "tap BtnUpgrade", "decor item repaired, 10 coins: LivingRoom 1",
+                                        "tap BtnBack", "tap BtnBack", "ad interstitial shown at BackToGameMode",
+                                        "play level 3, 10 coins", "tap BtnRetryAds",
+                                        "ad rewarded shown at RewardRetryLevel", "play level 3, 10 coins",
+                                        "tap BtnNoThanks", "level 3 lost", "play level 4, 10 coins",
+                                        "autoplay over at level 4, 10 coins"}))
         << first.output;
-    EXPECT_NE(first.output.find("game: screen 1.MainScene/PopupWinScreenView"), std::string::npos);
-    EXPECT_NE(first.output.find("game: screen 1.MainScene/PopupLoseScreenView"), std::string::npos);
+    for (const char* screen : {"PopupWinScreenView", "PopupLoseScreenView", "DecorRoomScreenView", "UpgradeRoomScreenView"}) {
+        EXPECT_NE(first.output.find(std::string("game: screen 1.MainScene/") + screen), std::string::npos) << screen;
+    }
     EXPECT_EQ((first.output + first.errors).find("[Exception]"), std::string::npos) << first.output << first.errors;
+    {
+        // The next level's result saved the room with the coins it cost.
+        platform::SqlitePreferenceStore preferences(folder.Path() / "data" / std::string(platform::PreferenceStore::kFileName));
+        EXPECT_EQ(boost::json::parse(preferences.GetString("LD-RoomDecorLocalData")),
+                  boost::json::parse(R"({"DecorRoomModels": {"LivingRoom": 1}})"));
+    }
 
+    // After a restart the room is still bought; too few coins for the next one, so no visit.
     const GameRun second = RunGame(folder, {"--headless", "--autoplay", "1"}, false);
     ASSERT_EQ(second.exitCode, 0) << second.errors << second.output;
-    EXPECT_EQ(PlayLines(second.output), (std::vector<std::string>{"level 4, 100 coins", "play level 4, 100 coins",
-                                                                  "level 4 won", "play level 5, 150 coins",
-                                                                  "autoplay over at level 5, 150 coins"}))
+    EXPECT_EQ(PlayLines(second.output),
+              (std::vector<std::string>{"level 4, 10 coins", "play level 4, 10 coins", "decor rooms at start: LivingRoom 1",
+                                        "level 4 won", "play level 5, 60 coins", "autoplay over at level 5, 60 coins"}))
         << second.output;
 }
 
