@@ -6,8 +6,68 @@
 // fixes their order.
 namespace meta {
 
+// Quests (meta/quest/).
+void RegisterIReward(engine::ModuleBuilder& module);
+void RegisterBaseReward(engine::ModuleBuilder& module);
+void RegisterCurrencyReward(engine::ModuleBuilder& module);
+void RegisterIRedirectTarget(engine::ModuleBuilder& module);
+void RegisterBaseRedirectTarget(engine::ModuleBuilder& module);
+void RegisterOpenScreenRedirectTarget(engine::ModuleBuilder& module);
+void RegisterChangeStateRedirectTarget(engine::ModuleBuilder& module);
+void RegisterICondition(engine::ModuleBuilder& module);
+void RegisterBaseCondition(engine::ModuleBuilder& module);
+void RegisterCollectCurrencyCondition(engine::ModuleBuilder& module);
+void RegisterCompleteQuestCondition(engine::ModuleBuilder& module);
+void RegisterCompleteQuestCountCondition(engine::ModuleBuilder& module);
+void RegisterReachLevelCondition(engine::ModuleBuilder& module);
+void RegisterAfterTimeCondition(engine::ModuleBuilder& module);
+void RegisterBeforeTimeCondition(engine::ModuleBuilder& module);
+void RegisterInTimeRangeCondition(engine::ModuleBuilder& module);
+void RegisterNewDayCondition(engine::ModuleBuilder& module);
+void RegisterNewWeekCondition(engine::ModuleBuilder& module);
+void RegisterNewMonthCondition(engine::ModuleBuilder& module);
+void RegisterWatchAdCountCondition(engine::ModuleBuilder& module);
+void RegisterQuestRecord(engine::ModuleBuilder& module);
+void RegisterQentroQuestBlueprint(engine::ModuleBuilder& module);
+void RegisterQentroQuestProgress(engine::ModuleBuilder& module);
+void RegisterQuest(engine::ModuleBuilder& module);
+void RegisterQuestStatusChangedSignal(engine::ModuleBuilder& module);
+void RegisterClaimAllQuestSignal(engine::ModuleBuilder& module);
+void RegisterQentroQuestController(engine::ModuleBuilder& module);
+void RegisterQentroQuestManager(engine::ModuleBuilder& module);
+
 void RegisterTypes(engine::TypeRegistry& registry) {
     [[maybe_unused]] auto module = registry.Module("meta");
+
+    // Quests.
+    RegisterIReward(module);
+    RegisterBaseReward(module);
+    RegisterCurrencyReward(module);
+    RegisterIRedirectTarget(module);
+    RegisterBaseRedirectTarget(module);
+    RegisterOpenScreenRedirectTarget(module);
+    RegisterChangeStateRedirectTarget(module);
+    RegisterICondition(module);
+    RegisterBaseCondition(module);
+    RegisterCollectCurrencyCondition(module);
+    RegisterCompleteQuestCondition(module);
+    RegisterCompleteQuestCountCondition(module);
+    RegisterReachLevelCondition(module);
+    RegisterAfterTimeCondition(module);
+    RegisterBeforeTimeCondition(module);
+    RegisterInTimeRangeCondition(module);
+    RegisterNewDayCondition(module);
+    RegisterNewWeekCondition(module);
+    RegisterNewMonthCondition(module);
+    RegisterWatchAdCountCondition(module);
+    RegisterQuestRecord(module);
+    RegisterQentroQuestBlueprint(module);
+    RegisterQentroQuestProgress(module);
+    RegisterQuest(module);
+    RegisterQuestStatusChangedSignal(module);
+    RegisterClaimAllQuestSignal(module);
+    RegisterQentroQuestController(module);
+    RegisterQentroQuestManager(module);
 }
 
 } // namespace meta
