@@ -4,6 +4,7 @@
 // condition kind, both rewards, both targets) and a scene scope that switches quests on.
 
 #include "engine/di/LifetimeScope.h"
+#include "engine/time/DateTime.h"
 #include "foundation/di/SceneScope.h"
 #include "meta/quest/QentroQuestBlueprint.h"
 #include "meta/quest/QentroQuestController.h"
