@@ -1,6 +1,8 @@
 #include "foundation/di/IDependencyContainer.h"
 #include "foundation/signals/SignalBus.h"
+#include "foundation/signals/SignalBusInstaller.h"
 #include "meta/quest/QuestStatusChangedSignal.h"
+#include "meta/quest/conditions/BaseSignalCountCondition.h"
 #include "meta/quest/conditions/CollectCurrencyCondition.h"
 #include "meta/quest/conditions/CompleteQuestCountCondition.h"
 #include "meta/quest/conditions/InTimeRangeCondition.h"
@@ -140,6 +142,34 @@ TEST_F(QuestConditionTests, CompleteQuestCountCountsQuestsAtSevenWithTheTagWhenG
     bus->Fire(QuestStatusChangedSignal(counted));
     EXPECT_EQ(chestHandler->CurrentProgress(), 1.0f);
     EXPECT_EQ(anyHandler->CurrentProgress(), 5.0f);
+}
+
+} // namespace
+} // namespace meta
+
+namespace meta {
+namespace {
+
+struct PingSignal {};
+struct PingCountCondition : BaseSignalCountCondition<PingSignal> {};
+
+TEST_F(QuestConditionTests, ASignalCountCountsEverySignalWhileStarted) {
+    auto scope = foundation::SceneScope::Load<testkit::TestSceneScope>(
+        project, [](engine::di::ContainerBuilder& builder) { foundation::SignalBusInstaller::DeclareSignal<PingSignal>(builder); });
+    auto bus = scope->Container()->Resolve<foundation::SignalBus>();
+    auto condition = std::make_shared<PingCountCondition>();
+    condition->Count = 2;
+    PingCountCondition::Progress::Handler handler(bus);
+    handler.SetCondition(condition);
+    handler.SetProgress(condition->SetupProgress());
+    handler.Initialize();
+    bus->Fire<PingSignal>();
+    bus->Fire<PingSignal>();
+    EXPECT_EQ(handler.CurrentProgress(), handler.MaxProgress());
+    handler.Dispose();
+    bus->Fire<PingSignal>();
+    EXPECT_EQ(handler.CurrentProgress(), 2.0f);
+    scope->Unload();
 }
 
 } // namespace
