@@ -36,6 +36,17 @@ void RegisterClaimAllQuestSignal(engine::ModuleBuilder& module);
 void RegisterQentroQuestController(engine::ModuleBuilder& module);
 void RegisterQentroQuestManager(engine::ModuleBuilder& module);
 
+// The first-time tutorial (meta/ftue/).
+void RegisterIFtueCondition(engine::ModuleBuilder& module);
+void RegisterFTUEEnoughCurrencyCondition(engine::ModuleBuilder& module);
+void RegisterFTUELoseCountCondition(engine::ModuleBuilder& module);
+void RegisterFTUEPassedLevelCondition(engine::ModuleBuilder& module);
+void RegisterQentroFTUEHelper(engine::ModuleBuilder& module);
+void RegisterQentroFTUEController(engine::ModuleBuilder& module);
+void RegisterQentroFTUESystem(engine::ModuleBuilder& module);
+void RegisterFTUEBaseListen(engine::ModuleBuilder& module);
+void RegisterFTUEListenScreenShow(engine::ModuleBuilder& module);
+
 void RegisterTypes(engine::TypeRegistry& registry) {
     [[maybe_unused]] auto module = registry.Module("meta");
 
@@ -68,6 +79,17 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterClaimAllQuestSignal(module);
     RegisterQentroQuestController(module);
     RegisterQentroQuestManager(module);
+
+    // The first-time tutorial.
+    RegisterIFtueCondition(module);
+    RegisterFTUEEnoughCurrencyCondition(module);
+    RegisterFTUELoseCountCondition(module);
+    RegisterFTUEPassedLevelCondition(module);
+    RegisterQentroFTUEHelper(module);
+    RegisterQentroFTUEController(module);
+    RegisterQentroFTUESystem(module);
+    RegisterFTUEBaseListen(module);
+    RegisterFTUEListenScreenShow(module);
 }
 
 } // namespace meta
