@@ -47,6 +47,18 @@ void RegisterQentroFTUESystem(engine::ModuleBuilder& module);
 void RegisterFTUEBaseListen(engine::ModuleBuilder& module);
 void RegisterFTUEListenScreenShow(engine::ModuleBuilder& module);
 
+// The quest screens (meta/quest/ui/).
+void RegisterQentroQuestPopupTabButton(engine::ModuleBuilder& module);
+void RegisterQentroQuestListItemView(engine::ModuleBuilder& module);
+void RegisterQentroQuestListItemPresenter(engine::ModuleBuilder& module);
+void RegisterQentroQuestListItemAdapter(engine::ModuleBuilder& module);
+void RegisterQentroQuestListView(engine::ModuleBuilder& module);
+void RegisterQentroQuestChestItemView(engine::ModuleBuilder& module);
+void RegisterQentroQuestChestView(engine::ModuleBuilder& module);
+void RegisterQentroQuestPopupView(engine::ModuleBuilder& module);
+void RegisterQentroQuestPopupPresenter(engine::ModuleBuilder& module);
+void RegisterQentroQuestNotificationView(engine::ModuleBuilder& module);
+
 void RegisterTypes(engine::TypeRegistry& registry) {
     [[maybe_unused]] auto module = registry.Module("meta");
 
@@ -79,6 +91,18 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterClaimAllQuestSignal(module);
     RegisterQentroQuestController(module);
     RegisterQentroQuestManager(module);
+
+    // The quest screens.
+    RegisterQentroQuestPopupTabButton(module);
+    RegisterQentroQuestListItemView(module);
+    RegisterQentroQuestListItemPresenter(module);
+    RegisterQentroQuestListItemAdapter(module);
+    RegisterQentroQuestListView(module);
+    RegisterQentroQuestChestItemView(module);
+    RegisterQentroQuestChestView(module);
+    RegisterQentroQuestPopupView(module);
+    RegisterQentroQuestPopupPresenter(module);
+    RegisterQentroQuestNotificationView(module);
 
     // The first-time tutorial.
     RegisterIFtueCondition(module);

@@ -87,6 +87,23 @@ std::vector<QentroQuestController::Handler*> QentroQuestController::GetCompleteP
     return running;
 }
 
+float QentroQuestController::CompleteMaxProgress(std::size_t index) const {
+    const std::shared_ptr<ICondition::IProgress>& progress = Progress->CompleteProgress.at(index);
+    if (const auto running = handlers.find(progress.get()); running != handlers.end()) {
+        return running->second->MaxProgress();
+    }
+    return MakeHandler(Record.CompleteConditions.at(index), progress)->MaxProgress();
+}
+
+std::shared_ptr<QentroQuestController::Handler> QentroQuestController::MakeHandler(
+    const std::shared_ptr<ICondition>& condition, const std::shared_ptr<ICondition::IProgress>& progress) const {
+    const engine::TypeKey type = progress->HandlerType();
+    auto handler = engine::TypeRegistry::Global().Upcast<Handler>(container->Instantiate(type), type);
+    handler->SetCondition(condition);
+    handler->SetProgress(progress);
+    return handler;
+}
+
 void QentroQuestController::Dispose() {
     auto stopping = std::move(handlers);
     handlers.clear();
@@ -95,15 +112,11 @@ void QentroQuestController::Dispose() {
 
 void QentroQuestController::StartHandlers(const std::vector<std::shared_ptr<ICondition>>& conditions,
                                           const QentroQuestProgress::ProgressList& progress) {
-    const engine::TypeRegistry& registry = engine::TypeRegistry::Global();
     const std::size_t count = std::min(conditions.size(), progress.size());
     for (std::size_t i = 0; i < count; ++i) {
         const std::shared_ptr<ICondition::IProgress>& entry = progress[i];
         if (handlers.contains(entry.get())) continue;
-        const engine::TypeKey type = entry->HandlerType();
-        auto handler = registry.Upcast<Handler>(container->Instantiate(type), type);
-        handler->SetCondition(conditions[i]);
-        handler->SetProgress(entry);
+        auto handler = MakeHandler(conditions[i], entry);
         handler->Initialize();
         handlers.emplace(entry.get(), std::move(handler));
     }

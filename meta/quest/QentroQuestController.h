@@ -56,6 +56,9 @@ public:
     engine::Task<void> CollectReward(engine::Ref<engine::RectTransform> startAnimRect = nullptr);
     // The complete list's handlers in list order; a progress without one is a KeyNotFoundException.
     std::vector<Handler*> GetCompleteProgressHandlers() const;
+    // The maximum of the complete list's condition at `index`: its running handler's, or, before
+    // the quest is Started, that of a handler made only for the reading (never started).
+    float CompleteMaxProgress(std::size_t index) const;
     // Stops every handler.
     void Dispose();
 
@@ -65,6 +68,8 @@ private:
     void StopHandlers(const QentroQuestProgress::ProgressList& progress);
     bool IsSatisfied(const QentroQuestProgress::ProgressList& progress) const;
     Handler& HandlerOf(const std::shared_ptr<ICondition::IProgress>& progress) const;
+    std::shared_ptr<Handler> MakeHandler(const std::shared_ptr<ICondition>& condition,
+                                         const std::shared_ptr<ICondition::IProgress>& progress) const;
     void FireStatusChanged();
 
     std::shared_ptr<foundation::IDependencyContainer> container;

@@ -46,14 +46,14 @@ protected:
         read.GetResult();
         progress = Get<QentroQuestProgress>();
     }
-    // The quest scope: the manager made and started over the table and the stored progress.
+    // The quest scope, in place of the bare scene scope: the manager made and started over the
+    // table and the stored progress.
     std::shared_ptr<QentroQuestManager> SwitchQuestsOn() {
+        if (scene) scene->Unload();
         quests = foundation::SceneScope::Load<testkit::TestSceneScope>(
             project, [](engine::di::ContainerBuilder& builder) { QuestInstaller::RegisterQuestManager(builder); });
+        scene = quests;
         return quests->Container()->Resolve<QentroQuestManager>();
-    }
-    ~QuestFixture() override {
-        if (quests) quests->Unload();
     }
 
     std::shared_ptr<QentroQuestBlueprint> table;
