@@ -5,6 +5,8 @@
 #include "engine/types/RegisterType.h"
 #include "screens/manager/IScreenManager.h"
 #include "screens/presenters/IScreenPresenter.h"
+#include "screens/views/PopupInfoAttribute.h"
+#include "screens/views/ScreenInfoAttribute.h"
 
 #include <vector>
 
@@ -19,8 +21,12 @@ engine::Task<void> OpenScreenRedirectTarget::Handler::Handle() {
     const std::string name = RedirectTarget()->PresenterName;
     const engine::TypeRegistry& registry = engine::TypeRegistry::Global();
     std::vector<engine::TypeKey> matches;
-    for (const engine::TypeInfo* type : registry.ConcreteTypesAssignableTo(engine::TypeKey::Of<screens::IScreenPresenter>())) {
-        if (type->Name() == name) matches.push_back(type->Key());
+    // A screen presenter is a concrete class the screen manager can open: one with its view's
+    // screen or popup attribute.
+    for (const engine::TypeInfo* type : registry.FindByName(name)) {
+        const bool screen = registry.GetAttribute<screens::ScreenInfoAttribute>(type->Key()) != nullptr ||
+                            registry.GetAttribute<screens::PopupInfoAttribute>(type->Key()) != nullptr;
+        if (type->IsConcrete() && screen) matches.push_back(type->Key());
     }
     if (matches.size() != 1) {
         throw engine::InvalidOperationException(matches.empty() ? "Sequence contains no matching element"

@@ -22,8 +22,8 @@ public:
     class Handler : public BaseRedirectTarget::BaseHandler<OpenScreenRedirectTarget> {
     public:
         Handler(std::shared_ptr<const OpenScreenRedirectTarget> target, std::shared_ptr<screens::IScreenManager> screenManager);
-        // Opens the one concrete presenter of that name and completes with its opening; no such
-        // presenter, or more than one, is an InvalidOperationException.
+        // Opens the one concrete presenter of that name (a class with a screen or popup attribute)
+        // and completes with its opening; none, or more than one, is an InvalidOperationException.
         engine::Task<void> Handle();
 
     private:

@@ -13,7 +13,12 @@
 #include "template/controllers/QentroFTUEDataController.h"
 #include "template/controllers/QentroInventoryDataController.h"
 #include "template/controllers/QentroLevelDataController.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "template/highlight/HighlightController.h"
+#include "template/highlight/HighlightElement.h"
+#include "template/signals/FTUEShowTooltipSignal.h"
 #include "template/signals/FTUEButtonClickSignal.h"
 #include "template/signals/FTUEDoActionSignal.h"
 #include "template/signals/FTUETriggerSignal.h"
@@ -172,6 +177,27 @@ TEST_F(FtueTests, AStepObjectsFollowTheStep) {
     bus->Fire(FTUEButtonClickSignal("intro"));
     EXPECT_FALSE(during->ActiveSelf());
     EXPECT_TRUE(after->ActiveSelf()); // second activated
+}
+
+TEST_F(FtueTests, AHighlightedButtonsPressFinishesItsStepAndHidesIt) {
+    auto* object = engine::SceneObject::Create("FtueButton", canvas->GetSceneObject());
+    auto* rect = object->AddComponent<engine::RectTransform>();
+    rect->SetSizeDelta({200, 100});
+    object->AddComponent<engine::ui::Image>();
+    auto* button = object->AddComponent<engine::ui::Button>();
+    object->AddComponent<game_template::HighlightElement>();
+    std::vector<std::string> tooltips;
+    auto heard = bus->SubscribeScoped<game_template::FTUEShowTooltipSignal>(
+        foundation::SignalBus::Callback<game_template::FTUEShowTooltipSignal>(
+            [&](const game_template::FTUEShowTooltipSignal& signal) { tooltips.push_back(signal.FTUEId); }));
+    Trigger("press");
+    ASSERT_TRUE(runtime.RunUntil([&] { return !tooltips.empty(); }, 20));
+    EXPECT_EQ(overlay->GetHighlightedObject(), object);
+    button->Press();
+    EXPECT_TRUE(Finished("press"));
+    EXPECT_FALSE(controller->ThereIsFTUEActive());
+    EXPECT_FALSE(object->ActiveSelf()); // HideOnComplete
+    EXPECT_EQ(overlay->GetHighlightedObject(), nullptr);
 }
 
 TEST_F(FtueTests, OpeningAScreenTriggersItsSteps) {

@@ -10,6 +10,8 @@
 #include "meta/quest/conditions/NewMonthCondition.h"
 #include "meta/quest/conditions/NewWeekCondition.h"
 #include "meta/quest/conditions/ReachLevelCondition.h"
+#include "meta/quest/conditions/WatchAdCountCondition.h"
+#include "template/data/QentroAdsData.h"
 #include "meta/tests/QuestFixture.h"
 #include "template/controllers/QentroInventoryDataController.h"
 #include "template/controllers/QentroLevelDataController.h"
@@ -119,6 +121,18 @@ TEST_F(QuestConditionTests, ReachLevelIsMetAtTheLevel) {
     EXPECT_EQ(handler->CurrentProgress(), 0.0f);
     levels->SelectLevel(5);
     EXPECT_EQ(handler->CurrentProgress(), 1.0f);
+}
+
+TEST_F(QuestConditionTests, WatchAdCountCountsFromItsFirstStart) {
+    auto ads = Get<game_template::QentroAdsData>();
+    ads->WatchedRewardedAds = 10;
+    auto watch = std::make_shared<WatchAdCountCondition>();
+    watch->Count = 3;
+    auto handler = Started(watch);
+    ads->WatchedRewardedAds = 12;
+    EXPECT_LT(handler->CurrentProgress(), handler->MaxProgress());
+    ads->WatchedRewardedAds = 13;
+    EXPECT_EQ(handler->CurrentProgress(), handler->MaxProgress());
 }
 
 TEST_F(QuestConditionTests, CompleteQuestCountCountsQuestsAtSevenWithTheTagWhenGiven) {

@@ -1,6 +1,7 @@
 #include "engine/content/Document.h"
 #include "engine/content/Instantiate.h"
 #include "foundation/di/IDependencyContainer.h"
+#include "meta/quest/OpenScreenRedirectTarget.h"
 #include "meta/quest/ui/QentroQuestChestView.h"
 #include "meta/quest/ui/QentroQuestListView.h"
 #include "meta/quest/ui/QentroQuestNotificationView.h"
@@ -9,6 +10,7 @@
 #include "template/config/GameFeaturesSetting.h"
 #include "template/controllers/QentroInventoryDataController.h"
 #include "template/data/QentroGameSessionData.h"
+#include "template/utilities/PresenterTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +32,8 @@ std::string Collect(const std::string& currency, int count) {
 class QuestScreenTests : public testing::QuestScreenFixture {
 protected:
     void SwitchOn() {
-        manager = SwitchQuestsOn();
-        manager->Tick();
+        questManager = SwitchQuestsOn();
+        questManager->Tick();
     }
     std::shared_ptr<QentroQuestPopupPresenter> OpenPopup() {
         auto popup = Open<QentroQuestPopupPresenter>();
@@ -49,7 +51,7 @@ protected:
     }
     int Coins() { return Get<game_template::QentroInventoryDataController>()->GetCurrencyValue("Coin"); }
 
-    std::shared_ptr<QentroQuestManager> manager;
+    std::shared_ptr<QentroQuestManager> questManager;
 };
 
 TEST_F(QuestScreenTests, TheListShowsTheTabsShownQuestsWaitingOnesFirst) {
@@ -75,7 +77,7 @@ TEST_F(QuestScreenTests, TheListShowsTheTabsShownQuestsWaitingOnesFirst) {
 TEST_F(QuestScreenTests, AShownQuestNotStartedShowsNothingCountedYet) {
     StartWithTable(std::string(Header) + Row("later", "Daily", 5, "ReachLevel:{\"\"Level\"\":5}", Collect("Coin", 100)));
     SwitchOn();
-    ASSERT_EQ(manager->GetController("later")->Progress->Status, QuestStatus::Shown);
+    ASSERT_EQ(questManager->GetController("later")->Progress->Status, QuestStatus::Shown);
     auto popup = OpenPopup();
     auto item = ViewOf(popup).ListView->listItemAdapter->TryGetPresenterAtIndex(0);
     ASSERT_NE(item, nullptr);
@@ -94,8 +96,8 @@ TEST_F(QuestScreenTests, ClaimAllPaysOnlyTheCompletedQuest) {
     popup->ClaimAll();
     runtime.StepFrames(3);
     EXPECT_EQ(Coins(), coins + 10);
-    EXPECT_EQ(manager->GetController("done")->Progress->Status, QuestStatus::All);
-    EXPECT_EQ(manager->GetController("half")->Progress->Status, QuestStatus::NotCompleted);
+    EXPECT_EQ(questManager->GetController("done")->Progress->Status, QuestStatus::All);
+    EXPECT_EQ(questManager->GetController("half")->Progress->Status, QuestStatus::NotCompleted);
     // After the refresh the in-progress rows show their true state again.
     auto& view = ViewOf(popup);
     EXPECT_EQ(Listed(view), (std::vector<std::string>{"half", "none", "done"}));
@@ -110,8 +112,8 @@ TEST_F(QuestScreenTests, TheChestSliderFollowsTheLastChestQuest) {
                    Row("b", "Chest", 2, "", "WatchAdCount:{\"\"Count\"\":5}") + Row("c", "Chest", 3, "", Collect("Coin", 100)));
     SwitchOn();
     Get<game_template::QentroInventoryDataController>()->AddCurrency(50, "Coin").GetResult();
-    manager->Tick();
-    ASSERT_EQ(manager->GetController("a")->Progress->Status, QuestStatus::NotCollected);
+    questManager->Tick();
+    ASSERT_EQ(questManager->GetController("a")->Progress->Status, QuestStatus::NotCollected);
     auto popup = OpenPopup();
     popup->SetTag("Chest");
     auto& chest = *ViewOf(popup).ChestView;
@@ -137,6 +139,22 @@ TEST_F(QuestScreenTests, TheChestSliderFollowsTheLastChestQuest) {
     EXPECT_FALSE(items[0]->btn->Interactable());
 }
 
+TEST_F(QuestScreenTests, AnOpenScreenTargetOpensThePresenterItNames) {
+    StartWithTable();
+    auto target = std::make_shared<OpenScreenRedirectTarget>();
+    target->PresenterName = "QentroSettingPopupPresenter";
+    OpenScreenRedirectTarget::Handler handler(target, manager);
+    auto open = handler.Handle();
+    ASSERT_TRUE(runtime.RunUntil([&] { return open.IsCompleted(); }));
+    open.GetResult();
+    EXPECT_EQ(game_template::PresenterTypes::NameOf(*manager->CurrentActiveScreen().Value()), "QentroSettingPopupPresenter");
+
+    target->PresenterName = "NoSuchPresenter";
+    auto missing = handler.Handle();
+    ASSERT_TRUE(missing.IsCompleted());
+    EXPECT_THROW(missing.GetResult(), engine::InvalidOperationException);
+}
+
 class QuestBannerTests : public QuestScreenTests {
 protected:
     QentroQuestNotificationView* PlaceBanner() {
@@ -153,10 +171,10 @@ TEST_F(QuestBannerTests, AQuestShownAndCompletedInOneTickQueuesTwoBanners) {
     // Met half a minute after the start, when the banner listens.
     const std::string soon = "AfterTime:{\"\"Begin\"\":\"\"2025-01-15T12:00:30Z\"\"}";
     StartWithTable(std::string(Header) + Row("quick", "Daily", 7, soon, soon) + Row("box", "Chest", 7, soon, ""));
-    manager = SwitchQuestsOn();
+    questManager = SwitchQuestsOn();
     auto* banner = PlaceBanner();
     runtime.SetUtcNow(engine::DateTime(2025, 1, 15, 12, 1, 0, engine::DateTimeKind::Utc).ToTimePoint());
-    manager->Tick();
+    questManager->Tick();
     EXPECT_TRUE(banner->IsShowing());
     EXPECT_EQ(banner->PendingCount(), 1u); // 3 shows, 7 waits; the chest quest never shows
     runtime.RunFor(5.1f);
@@ -175,14 +193,14 @@ TEST_F(QuestBannerTests, NoBannerBeforeTheSessionThreshold) {
                    Row("second", "Daily", 7, at("12:02:00"), at("12:02:00")));
     Get<game_template::GameFeaturesSetting>()->questSystemConfig.showNotificationAfterSession = 3;
     Get<game_template::QentroGameSessionData>()->OpenTime = 2;
-    manager = SwitchQuestsOn();
+    questManager = SwitchQuestsOn();
     auto* banner = PlaceBanner();
     runtime.SetUtcNow(engine::DateTime(2025, 1, 15, 12, 1, 0, engine::DateTimeKind::Utc).ToTimePoint());
-    manager->Tick();
+    questManager->Tick();
     EXPECT_FALSE(banner->IsShowing());
     Get<game_template::QentroGameSessionData>()->OpenTime = 3;
     runtime.SetUtcNow(engine::DateTime(2025, 1, 15, 12, 3, 0, engine::DateTimeKind::Utc).ToTimePoint());
-    manager->Tick();
+    questManager->Tick();
     EXPECT_TRUE(banner->IsShowing());
     EXPECT_EQ(banner->txtName->GetText(), "second");
 }
