@@ -25,15 +25,18 @@ engine::Task<void> QentroFTUEController::SetHighlight(std::string stepId) {
     // Held by the task: the controller's owner may let go during the lookup.
     const auto overlay = highlightController;
     const auto bus = signalBus;
+    const std::weak_ptr<QentroFTUEController> weak = weak_from_this();
     const game_template::QentroFTUERecord record = ftueBlueprint->GetDataById(stepId);
     auto highlight = overlay->SetHighlight(record.HighLightPath, record.ButtonCanClick,
                                            [bus, stepId] { bus->Fire(game_template::FTUEButtonClickSignal(stepId)); });
     co_await highlight;
+    const std::shared_ptr<QentroFTUEController> self = weak.lock();
+    if (self == nullptr || self->currentActiveStepId != stepId) co_return;
     overlay->ConfigHand(game_template::TypeConfigHand::AllAppear, record.HandSizeDelta, record.Radius, record.HandAnchor,
                         record.HandRotation);
-    highlightedObject = engine::Ref<engine::SceneObject>(overlay->GetHighlightedObject());
-    if (highlightedObject) {
-        bus->Fire(game_template::FTUEShowTooltipSignal(stepId, highlightedObject, record.TooltipDuration));
+    self->highlightedObject = engine::Ref<engine::SceneObject>(overlay->GetHighlightedObject());
+    if (self->highlightedObject) {
+        bus->Fire(game_template::FTUEShowTooltipSignal(stepId, self->highlightedObject, record.TooltipDuration));
     }
 }
 

@@ -19,7 +19,7 @@ class QentroFTUEBlueprint;
 namespace meta {
 
 // The highlight of the one active tutorial step.
-class QentroFTUEController {
+class QentroFTUEController : public std::enable_shared_from_this<QentroFTUEController> {
 public:
     using Dependencies =
         engine::di::Deps<game_template::HighlightController, game_template::QentroFTUEBlueprint, foundation::SignalBus>;
@@ -32,7 +32,8 @@ public:
     // Makes the step active and starts its highlight (not awaited).
     void DoActiveFTUE(const std::string& stepId);
     // The overlay lifts the step's path (a press fires FTUEButtonClickSignal), lays its hands
-    // all at once and, when it found an object, asks for the tooltip.
+    // all at once and, when it found an object, asks for the tooltip. A lookup that ends after its
+    // step stopped being the active one (or after the controller went) does nothing more.
     engine::Task<void> SetHighlight(std::string stepId);
     // Only for the active step: no step is active any more; with a path, the highlighted object
     // is hidden when the step says so and the overlay turned off.
