@@ -49,6 +49,11 @@ void DecorModeManager::CloseDecorScreen() {
     }
 }
 
+void DecorModeManager::Dispose() {
+    decorRoomScreenPresenter.reset();
+    exitDecorState = {};
+}
+
 void DecorModeManager::NotEnoughMoney() {
     auto model = std::make_shared<NOMScreenModel>();
     model->AddValue = 50;
@@ -56,7 +61,7 @@ void DecorModeManager::NotEnoughMoney() {
 }
 
 ENGINE_REGISTER_TYPE(DecorModeManager, "Lumbrix.Decor.") {
-    module.Class<DecorModeManager>(names).Interface<game::IDecorModeManager>();
+    module.Class<DecorModeManager>(names).Interface<game::IDecorModeManager>().Interface<engine::di::IDisposable>();
 }
 
 } // namespace decor

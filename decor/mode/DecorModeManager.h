@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/di/Deps.h"
+#include "engine/di/EntryPoints.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Canvas.h"
 #include "game/states/IDecorModeManager.h"
@@ -22,8 +23,9 @@ class DecorScreenHelper;
 
 // Entry to and exit from decor mode, for the game's HUD and pre-play: the root canvas to overlay,
 // the game state machine to the decor state, and the exit action kept for the decor screen's back
-// button. The decor room screen first opened is kept for good.
-class DecorModeManager : public game::IDecorModeManager {
+// button. The decor room screen first opened is kept until the scene's container goes (the screen
+// holds this manager, so the container's dispose breaks the pair).
+class DecorModeManager : public game::IDecorModeManager, public engine::di::IDisposable {
 public:
     using Dependencies = engine::di::Deps<game_template::IStateMachine, DecorScreenHelper, screens::IScreenManager>;
     DecorModeManager(std::shared_ptr<game_template::IStateMachine> stateMachine,
@@ -41,6 +43,9 @@ public:
     virtual void NotEnoughMoney();
 
     const std::shared_ptr<DecorRoomScreenPresenter>& DecorRoomScreen() const { return decorRoomScreenPresenter; }
+
+    // Lets go of the kept screen and exit action.
+    void Dispose() override;
 
 private:
     std::shared_ptr<game_template::IStateMachine> stateMachine;
