@@ -1,5 +1,6 @@
 #include "app/Autoplay.h"
 
+#include "app/DiceAndBoardScripts.h"
 #include "app/PlayReport.h"
 #include "decor/data/RoomDecorLocalData.h"
 #include "decor/screens/BuildButton.h"
@@ -31,13 +32,17 @@ namespace {
 constexpr int kSettleFrames = 40;
 constexpr int kAfterTapFrames = 20;
 
-// What a finger can press: shown, interactable, and not under a closed view (which lets touches
-// through).
+} // namespace
+
 bool Pressable(const engine::ui::Button* button) {
     const engine::SceneObject& object = *button->GetSceneObject();
     return object.ActiveInHierarchy() && button->IsInteractable() && engine::ui::CanvasGroup::BlocksRaycasts(object);
 }
-} // namespace
+
+ScriptedTap TapOn(const engine::ui::Button* button) {
+    const auto corners = button->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    return {button, button->Name(), (corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+}
 
 Autoplay::Autoplay(engine::Runtime& runtime, std::shared_ptr<engine::di::LifetimeScope> project, const PlayReport& report,
                    int levels)
@@ -60,7 +65,10 @@ Autoplay::Autoplay(engine::Runtime& runtime, std::shared_ptr<engine::di::Lifetim
             }
         })));
     frame = runtime.AddPhaseHandler(engine::FramePhase::Update, [this] { OnFrame(); });
+    diceAndBoard = std::make_unique<DiceAndBoardScripts>();
 }
+
+Autoplay::~Autoplay() = default;
 
 void Autoplay::OnFrame() {
     if (finished) return;
@@ -77,21 +85,22 @@ void Autoplay::OnFrame() {
         --cooldown;
         return;
     }
-    engine::ui::Button* button = NextButton();
-    if (button != candidate) {
-        candidate = button;
+    std::optional<ScriptedTap> tap = diceAndBoard->NextTap(played % 3 == 2);
+    if (!tap) {
+        if (engine::ui::Button* button = NextButton()) tap = TapOn(button);
+    }
+    const void* target = tap ? tap->target : nullptr;
+    if (target != candidate) {
+        candidate = target;
         seenFrames = 0;
         return;
     }
-    if (button == nullptr || ++seenFrames < kSettleFrames) return;
-    const auto corners = button->GetComponent<engine::RectTransform>()->GetWorldCorners();
-    const float x = (corners[0].x + corners[2].x) / 2;
-    const float y = (corners[0].y + corners[2].y) / 2;
-    if (button->Name() == "BtnRetryAds") retried = true;
-    if (button == decorButton) DecorTapped();
-    PrintLine("tap " + button->Name());
-    input.QueueTouchDown(0, {x, y});
-    pressedAt = std::make_pair(x, y);
+    if (!tap || ++seenFrames < kSettleFrames) return;
+    if (tap->name == "BtnRetryAds") retried = true;
+    if (decorButton != nullptr && tap->target == decorButton) DecorTapped();
+    PrintLine("tap " + tap->name);
+    input.QueueTouchDown(0, {tap->x, tap->y});
+    pressedAt = std::make_pair(tap->x, tap->y);
     candidate = nullptr;
     seenFrames = 0;
 }

@@ -21,7 +21,22 @@ class Button;
 
 namespace app {
 
+class DiceAndBoardScripts;
 class PlayReport;
+
+// A tap the scripted player makes: what it presses (for telling a new target from the last), its
+// name as printed, and where on the screen.
+struct ScriptedTap {
+    const void* target = nullptr;
+    std::string name;
+    float x = 0.0f;
+    float y = 0.0f;
+};
+// What a finger can press: shown, interactable, and not under a closed view (which lets touches
+// through).
+bool Pressable(const engine::ui::Button* button);
+// A tap at the button's centre.
+ScriptedTap TapOn(const engine::ui::Button* button);
 
 // Plays the game as a scripted player: taps the button a person would, at its centre on the
 // screen, one finger, a press in one frame and the lift in the next. Of every three levels it
@@ -33,6 +48,7 @@ class Autoplay {
 public:
     Autoplay(engine::Runtime& runtime, std::shared_ptr<engine::di::LifetimeScope> project, const PlayReport& report,
              int levels);
+    ~Autoplay();
 
     bool Finished() const { return finished; }
 
@@ -60,7 +76,7 @@ private:
     std::optional<int> currentLevel;
     bool retried = false;
     // The button seen and for how many frames, so a tap waits for a screen's opening to end.
-    engine::ui::Button* candidate = nullptr;
+    const void* candidate = nullptr;
     int seenFrames = 0;
     std::optional<std::pair<float, float>> pressedAt;
     int cooldown = 0;
@@ -70,6 +86,8 @@ private:
     engine::ui::Button* decorButton = nullptr;
     // The decor world's rooms and prices, read on first need.
     mutable std::vector<std::pair<std::string, int>> roomPrices;
+    // --- the mini-games' scripted plays
+    std::unique_ptr<DiceAndBoardScripts> diceAndBoard;
 };
 
 } // namespace app

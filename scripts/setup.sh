@@ -13,6 +13,7 @@ packages=(
   libcsv-dev
   libcurl4-openssl-dev
   libzip-dev
+  libbox2d-dev
   clang libclang-rt-14-dev
   locales
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core xvfb xdotool librsvg2-bin

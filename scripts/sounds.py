@@ -107,6 +107,11 @@ def main():
     write("lose", jingle(["E4", "D4", "C4", "B3"], 0.2, 0.6, level=0.4))
     # The leaderboard's climb: a rising run under the rank counter.
     write("sfx_leaderboard", jingle(["C5", "D5", "E5", "G5", "A5", "C6", "E6"], 0.14, 0.8, level=0.4))
+    # The dice duel and tic-tac-toe.
+    write("SFX_RollDice", click(300.0, 0.25))
+    write("SFX_ChangeClothes", jingle(["E5", "A5"], 0.08, 0.25, level=0.35))
+    write("SFX_X", click(520.0, 0.1))
+    write("SFX_O", click(780.0, 0.1))
     # Four bars at 120 beats a minute in C major, and four slower ones in A minor.
     write("BGM_PlayGame", loop(4, 0.5,
                                ["C5", "E5", "G5", "E5", "F5", "A5", "G5", None,

@@ -11,6 +11,8 @@ bool BoxCollider::Raycast(const Ray& ray, float maxDistance, float& distance) co
     return RaycastLocalBox(*GetTransform(), center, size, ray, maxDistance, distance);
 }
 
+Bounds BoxCollider::GetBounds() const { return LocalBoxBounds(*GetTransform(), center, size); }
+
 ENGINE_REGISTER_TYPE(BoxCollider, "Engine.") {
     content::RegisterComponent<BoxCollider>(module, names).Base<Collider>();
 }

@@ -14,6 +14,7 @@ public:
     void SetSize(const Vector3& value) { size = value; }
 
     bool Raycast(const Ray& ray, float maxDistance, float& distance) const override;
+    Bounds GetBounds() const override;
 
 private:
     Vector3 center;

@@ -40,4 +40,17 @@ bool RaycastLocalBox(const Transform& transform, const Vector3& center, const Ve
     return true;
 }
 
+Bounds LocalBoxBounds(const Transform& transform, const Vector3& center, const Vector3& size) {
+    const Matrix4x4& toWorld = transform.LocalToWorldMatrix();
+    Bounds bounds;
+    bounds.center = toWorld.MultiplyPoint3x4(center);
+    const float half[3] = {std::abs(size.x) * 0.5f, std::abs(size.y) * 0.5f, std::abs(size.z) * 0.5f};
+    float extents[3] = {0.0f, 0.0f, 0.0f};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) extents[row] += std::abs(toWorld(row, column)) * half[column];
+    }
+    bounds.extents = {extents[0], extents[1], extents[2]};
+    return bounds;
+}
+
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Bounds.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Vector3.h"
 
@@ -11,5 +12,8 @@ class Transform;
 // rotation and scale of the object carry the box with it.
 bool RaycastLocalBox(const Transform& transform, const Vector3& center, const Vector3& size, const Ray& ray,
                      float maxDistance, float& distance);
+
+// The world box around that local box.
+Bounds LocalBoxBounds(const Transform& transform, const Vector3& center, const Vector3& size);
 
 } // namespace engine

@@ -11,6 +11,8 @@ bool MeshCollider::Raycast(const Ray& ray, float maxDistance, float& distance) c
     return RaycastLocalBox(*GetTransform(), center, size, ray, maxDistance, distance);
 }
 
+Bounds MeshCollider::GetBounds() const { return LocalBoxBounds(*GetTransform(), center, size); }
+
 ENGINE_REGISTER_TYPE(MeshCollider, "Engine.") {
     content::RegisterComponent<MeshCollider>(module, names).Base<Collider>();
 }

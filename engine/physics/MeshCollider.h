@@ -10,6 +10,7 @@ namespace engine {
 class MeshCollider : public Collider {
 public:
     bool Raycast(const Ray& ray, float maxDistance, float& distance) const override;
+    Bounds GetBounds() const override;
 
     Vector3 center;
     Vector3 size{1.0f, 1.0f, 1.0f};

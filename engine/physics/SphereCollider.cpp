@@ -11,8 +11,7 @@ namespace engine {
 
 bool SphereCollider::Raycast(const Ray& ray, float maxDistance, float& distance) const {
     const Transform& transform = *GetTransform();
-    const Vector3 scale = transform.LossyScale();
-    const float r = radius * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+    const float r = WorldRadius();
     const Vector3 toCenter = transform.TransformPoint(center) - ray.origin;
     const float along = Vector3::Dot(toCenter, ray.direction);
     const float square = Vector3::Dot(toCenter, toCenter);
@@ -23,6 +22,16 @@ bool SphereCollider::Raycast(const Ray& ray, float maxDistance, float& distance)
     if (entry > maxDistance) return false;
     distance = entry;
     return true;
+}
+
+float SphereCollider::WorldRadius() const {
+    const Vector3 scale = GetTransform()->LossyScale();
+    return radius * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+}
+
+Bounds SphereCollider::GetBounds() const {
+    const float r = WorldRadius();
+    return Bounds(GetTransform()->TransformPoint(center), Vector3(r, r, r) * 2.0f);
 }
 
 ENGINE_REGISTER_TYPE(SphereCollider, "Engine.") {

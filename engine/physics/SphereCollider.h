@@ -9,6 +9,9 @@ namespace engine {
 class SphereCollider : public Collider {
 public:
     bool Raycast(const Ray& ray, float maxDistance, float& distance) const override;
+    Bounds GetBounds() const override;
+    // The radius in world units.
+    float WorldRadius() const;
 
     Vector3 center;
     float radius = 0.5f;
