@@ -1,5 +1,6 @@
 #include "app/Autoplay.h"
 
+#include "app/LevelScripts.h"
 #include "app/PlayReport.h"
 #include "engine/app/Application.h"
 #include "engine/di/LifetimeScope.h"
@@ -106,6 +107,9 @@ engine::ui::Button* Autoplay::NextButton() {
     const bool losing = played % 3 == 2;
     if (retry != nullptr || decline != nullptr) return retried ? decline : retry;
     if (next != nullptr) return next;
+    for (engine::ui::Button* scripted : LevelScripts::NextTaps(losing)) {
+        if (Pressable(scripted)) return scripted;
+    }
     return losing ? lose : win;
 }
 

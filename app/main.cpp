@@ -36,6 +36,7 @@
 #include "template_screens/TemplateScreensTypes.h"
 #include "template_screens/att/AppTrackingController.h"
 #include "game/GameTypes.h"
+#include "minigames/MinigamesTypes.h"
 #include "meta/MetaTypes.h"
 #include "decor/DecorTypes.h"
 #include "game/scopes/GameLifetimeScope.h"
@@ -87,6 +88,7 @@ int Run(frontend::Runner& front) {
     game_template::RegisterTypes(engine::TypeRegistry::Global());
     template_screens::RegisterTypes(engine::TypeRegistry::Global());
     game::RegisterTypes(engine::TypeRegistry::Global());
+    minigames::RegisterTypes(engine::TypeRegistry::Global());
     meta::RegisterTypes(engine::TypeRegistry::Global());
     decor::RegisterTypes(engine::TypeRegistry::Global());
     // The project scope lives on its own object for the whole run; what the installers put on new

@@ -19,6 +19,7 @@
 #include "template_screens/collection_new/CollectionNewInstaller.h"
 #include "template_screens/dailyreward/QentroDailyRewardInstaller.h"
 #include "game/GameTypes.h"
+#include "minigames/MinigamesTypes.h"
 #include "meta/MetaTypes.h"
 #include "decor/DecorTypes.h"
 
@@ -50,6 +51,7 @@ void ProjectScopeFixture::ResetRegistries(bool aboveTheTemplate) {
     if (!aboveTheTemplate) return;
     template_screens::RegisterTypes(types);
     game::RegisterTypes(types);
+    minigames::RegisterTypes(types);
     meta::RegisterTypes(types);
     decor::RegisterTypes(types);
 }

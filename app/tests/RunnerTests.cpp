@@ -249,26 +249,35 @@ std::vector<std::string> PlayLines(const std::string& output) {
     return kept;
 }
 
-TEST(RunnerTests, AutoplayWinsTwoLevelsLosesTheThirdRetriesItThroughTheAdDeclinesItAndTheNextRunGoesOn) {
+TEST(RunnerTests, AutoplayPlaysTheChatLevelsWinsTheOthersLosesEveryThirdRetriesThroughTheAdAndTheNextRunGoesOn) {
     testkit::TempDirectory folder;
-    const GameRun first = RunGame(folder, {"--headless", "--autoplay", "3"}, false);
+    const GameRun first = RunGame(folder, {"--headless", "--autoplay", "6"}, false);
     ASSERT_EQ(first.exitCode, 0) << first.errors << first.output;
+    // Levels 1 and 3 are chats, which cannot be lost; each ends on an ad reply and its preview.
     EXPECT_EQ(PlayLines(first.output),
-              (std::vector<std::string>{"level 1, 0 coins", "play level 1, 0 coins", "level 1 won", "play level 2, 50 coins",
-                                        "level 2 won", "play level 3, 100 coins", "tap BtnRetryAds",
-                                        "ad rewarded shown at RewardRetryLevel", "play level 3, 100 coins",
-                                        "tap BtnNoThanks", "level 3 lost", "play level 4, 100 coins",
-                                        "autoplay over at level 4, 100 coins"}))
+              (std::vector<std::string>{"level 1, 0 coins", "play level 1, 0 coins", "ad rewarded shown at TextingOption",
+                                        "tap BtnClose", "level 1 won (PhoneTextingLevel)", "play level 2, 50 coins",
+                                        "level 2 won (PlaceholderLevel)", "play level 3, 100 coins",
+                                        "ad rewarded shown at TextingOption", "tap BtnClose",
+                                        "level 3 won (Level3Remake)", "ad interstitial shown at PopupWin",
+                                        "play level 4, 150 coins", "level 4 won (PlaceholderLevel)",
+                                        "play level 5, 200 coins", "level 5 won (PlaceholderLevel)",
+                                        "play level 6, 250 coins", "tap BtnRetryAds",
+                                        "ad rewarded shown at RewardRetryLevel", "play level 6, 250 coins",
+                                        "tap BtnNoThanks", "level 6 lost (PlaceholderLevel)", "play level 7, 250 coins",
+                                        "autoplay over at level 7, 250 coins"}))
         << first.output;
+    EXPECT_NE(first.output.find("game: screen 1.MainScene/PhoneTextingScreenView"), std::string::npos);
     EXPECT_NE(first.output.find("game: screen 1.MainScene/PopupWinScreenView"), std::string::npos);
     EXPECT_NE(first.output.find("game: screen 1.MainScene/PopupLoseScreenView"), std::string::npos);
     EXPECT_EQ((first.output + first.errors).find("[Exception]"), std::string::npos) << first.output << first.errors;
 
     const GameRun second = RunGame(folder, {"--headless", "--autoplay", "1"}, false);
     ASSERT_EQ(second.exitCode, 0) << second.errors << second.output;
-    EXPECT_EQ(PlayLines(second.output), (std::vector<std::string>{"level 4, 100 coins", "play level 4, 100 coins",
-                                                                  "level 4 won", "play level 5, 150 coins",
-                                                                  "autoplay over at level 5, 150 coins"}))
+    EXPECT_EQ(PlayLines(second.output), (std::vector<std::string>{"level 7, 250 coins", "play level 7, 250 coins",
+                                                                  "level 7 won (PlaceholderLevel)",
+                                                                  "play level 8, 300 coins",
+                                                                  "autoplay over at level 8, 300 coins"}))
         << second.output;
 }
 
@@ -327,15 +336,40 @@ bool Printed(const testkit::TempDirectory& folder, pid_t game, const std::string
     return false;
 }
 
+// The first level row still playing the placeholder, whose Win and Lose buttons the window
+// tests look for.
+int PlaceholderLevel() {
+    const char* source = std::getenv("GAME_SOURCE_DIR");
+    std::ifstream table(fs::path(source != nullptr ? source : ".") / "content/Resources/BlueprintData/QentroLevel.csv");
+    for (std::string line; std::getline(table, line);) {
+        const std::size_t comma = line.find(',');
+        if (comma != std::string::npos && line.compare(comma + 1, 24, "Levels/PlaceholderLevel,") == 0) {
+            return std::atoi(line.c_str());
+        }
+    }
+    return 0;
+}
+
 class WindowPlayTests : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!display.Installed()) GTEST_SKIP() << "Xvfb is not installed (the set-up script installs it)";
         if (!testkit::XvfbDisplay::Find("xdotool")) GTEST_SKIP() << "xdotool is not installed (the set-up script installs it)";
         ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
+        // A profile made by a first run, moved on to the placeholder's level.
+        ASSERT_GT(level, 0);
+        ASSERT_EQ(RunGame(folder, {"--headless", "--frames", "30"}, false).exitCode, 0);
+        platform::SqlitePreferenceStore preferences(folder.Path() / "data" / std::string(platform::PreferenceStore::kFileName));
+        boost::json::object levels = boost::json::parse(preferences.GetString(kLevelsKey)).as_object();
+        levels["CurrentLevel"] = level;
+        preferences.SetString(kLevelsKey, boost::json::serialize(levels));
+        preferences.Save();
+        playLine = "game: play level " + std::to_string(level) + ", 0 coins";
     }
     testkit::XvfbDisplay display;
     testkit::TempDirectory folder;
+    const int level = PlaceholderLevel();
+    std::string playLine;
 };
 
 TEST_F(WindowPlayTests, TheMainSceneShowsTheLevelsButtonsInTheirColours) {
@@ -344,7 +378,7 @@ TEST_F(WindowPlayTests, TheMainSceneShowsTheLevelsButtonsInTheirColours) {
     // waits for its player.
     const GameRun run = RunGame(folder, {"--frames", "900", "--screenshot", shot.string()}, true);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_NE(run.output.find("game: play level 1, 0 coins"), std::string::npos) << run.output;
+    ASSERT_NE(run.output.find(playLine), std::string::npos) << run.output;
     SDL_Surface* loaded = IMG_Load(shot.c_str());
     ASSERT_NE(loaded, nullptr) << IMG_GetError();
     SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
@@ -363,7 +397,7 @@ TEST_F(WindowPlayTests, TheMainSceneShowsTheLevelsButtonsInTheirColours) {
 TEST_F(WindowPlayTests, AMouseClickOnWinThroughTheWindowWinsTheLevel) {
     const pid_t game = StartGame(folder, {"--frames", "3600"}, true);
     ASSERT_GT(game, 0);
-    const bool playing = Printed(folder, game, "game: play level 1, 0 coins", 60);
+    const bool playing = Printed(folder, game, playLine, 60);
     std::string window = Output("xdotool search --sync --name 'Puzzle Game' | head -n 1");
     window = window.substr(0, window.find('\n'));
     int width = 0;
@@ -381,7 +415,7 @@ TEST_F(WindowPlayTests, AMouseClickOnWinThroughTheWindowWinsTheLevel) {
                                   std::to_string(static_cast<int>(kWin.y * scale)) + " click 1";
         for (int attempt = 0; attempt < 20 && !won; ++attempt) {
             std::system(click.c_str());
-            won = Printed(folder, game, "game: level 1 won", 1);
+            won = Printed(folder, game, "game: level " + std::to_string(level) + " won", 1);
         }
     }
     const bool popup = won && Printed(folder, game, "game: screen 1.MainScene/PopupWinScreenView", 10);
