@@ -13,7 +13,12 @@ void RegisterTransform(ModuleBuilder& module);
 void RegisterRectTransform(ModuleBuilder& module);
 void RegisterCamera(ModuleBuilder& module);
 void RegisterTextMesh(ModuleBuilder& module);
+// Physics.
+void RegisterCollider(ModuleBuilder& module);
 void RegisterBoxCollider(ModuleBuilder& module);
+void RegisterSphereCollider(ModuleBuilder& module);
+void RegisterMeshCollider(ModuleBuilder& module);
+void RegisterRigidbody(ModuleBuilder& module);
 void RegisterBoxCollider2D(ModuleBuilder& module);
 void RegisterEdgeCollider2D(ModuleBuilder& module);
 void RegisterAudioSource(ModuleBuilder& module);
@@ -54,10 +59,12 @@ void RegisterToggleGroup(ModuleBuilder& module);
 void RegisterSlider(ModuleBuilder& module);
 void RegisterScrollRect(ModuleBuilder& module);
 void RegisterInputField(ModuleBuilder& module);
+void RegisterDropdown(ModuleBuilder& module);
 void RegisterVirtualizedScrollView(ModuleBuilder& module);
 void RegisterVirtualizedGridView(ModuleBuilder& module);
 void RegisterGraphicEffect(ModuleBuilder& module);
 void RegisterHsvModifier(ModuleBuilder& module);
+void RegisterEventTrigger(ModuleBuilder& module);
 } // namespace ui
 
 void RegisterTypes(TypeRegistry& registry) {
@@ -68,7 +75,12 @@ void RegisterTypes(TypeRegistry& registry) {
     RegisterTransform(module);
     RegisterRectTransform(module);
     RegisterCamera(module);
+    // Physics.
+    RegisterCollider(module);
     RegisterBoxCollider(module);
+    RegisterSphereCollider(module);
+    RegisterMeshCollider(module);
+    RegisterRigidbody(module);
     RegisterBoxCollider2D(module);
     RegisterEdgeCollider2D(module);
     // Timelines, animation and effects.
@@ -108,10 +120,12 @@ void RegisterTypes(TypeRegistry& registry) {
     ui::RegisterSlider(module);
     ui::RegisterScrollRect(module);
     ui::RegisterInputField(module);
+    ui::RegisterDropdown(module);
     ui::RegisterVirtualizedScrollView(module);
     ui::RegisterVirtualizedGridView(module);
     ui::RegisterGraphicEffect(module);
     ui::RegisterHsvModifier(module);
+    ui::RegisterEventTrigger(module);
 }
 
 } // namespace engine

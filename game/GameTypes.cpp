@@ -59,6 +59,54 @@ void RegisterLoadingSceneScope(engine::ModuleBuilder& module);
 void RegisterMainSceneScope(engine::ModuleBuilder& module);
 void RegisterTestSceneScope(engine::ModuleBuilder& module);
 void RegisterLoadingScenePresenter(engine::ModuleBuilder& module);
+// Touch targets and input, outfits, the option popup, timeline helpers, the home screen and the
+// behaviour scaffolding.
+void RegisterIInjectable(engine::ModuleBuilder& module);
+void RegisterITouchTarget(engine::ModuleBuilder& module);
+void RegisterIGameTarget(engine::ModuleBuilder& module);
+void RegisterIPointer(engine::ModuleBuilder& module);
+void RegisterIDrag(engine::ModuleBuilder& module);
+void RegisterIDrop(engine::ModuleBuilder& module);
+void RegisterComponentInjectable(engine::ModuleBuilder& module);
+void RegisterBaseGameTarget(engine::ModuleBuilder& module);
+void RegisterPointerHander(engine::ModuleBuilder& module);
+void RegisterDragHandler(engine::ModuleBuilder& module);
+void RegisterDropHandler(engine::ModuleBuilder& module);
+void RegisterEngineActionDragTargetView(engine::ModuleBuilder& module);
+void RegisterDragcanResetView(engine::ModuleBuilder& module);
+void RegisterEngineActionDropTargetView(engine::ModuleBuilder& module);
+void RegisterEngineActionPointerTargetView(engine::ModuleBuilder& module);
+void RegisterInjectableManager(engine::ModuleBuilder& module);
+void RegisterGameDataState(engine::ModuleBuilder& module);
+void RegisterDragDropController(engine::ModuleBuilder& module);
+void RegisterBaseActionGameplayController(engine::ModuleBuilder& module);
+void RegisterBaseTimelineGameplayController(engine::ModuleBuilder& module);
+void RegisterCharacterController(engine::ModuleBuilder& module);
+void RegisterSelectOptionItemView(engine::ModuleBuilder& module);
+void RegisterSelectOptionGridAdapter(engine::ModuleBuilder& module);
+void RegisterSelectOptionPopupView(engine::ModuleBuilder& module);
+void RegisterSelectOptionItemPresenter(engine::ModuleBuilder& module);
+void RegisterSelectOptionPopupPresenter(engine::ModuleBuilder& module);
+void RegisterAutoDeactiveTimeline(engine::ModuleBuilder& module);
+void RegisterAutoDeactiveTimelineWithModel(engine::ModuleBuilder& module);
+void RegisterUIDialogWorldToScreen(engine::ModuleBuilder& module);
+void RegisterUIDialogWorldToScreenTarget(engine::ModuleBuilder& module);
+void RegisterAutoTriggerCollide(engine::ModuleBuilder& module);
+void RegisterCheatCanvas(engine::ModuleBuilder& module);
+void RegisterHomeSimpleScreenPresenter(engine::ModuleBuilder& module);
+void RegisterDragToPosition(engine::ModuleBuilder& module);
+void RegisterSetNameObject(engine::ModuleBuilder& module);
+void RegisterBaseBehavior(engine::ModuleBuilder& module);
+void RegisterAnimBehavior(engine::ModuleBuilder& module);
+void RegisterMoveBehavior(engine::ModuleBuilder& module);
+void RegisterRotateBehavior(engine::ModuleBuilder& module);
+void RegisterScaleBehavior(engine::ModuleBuilder& module);
+void RegisterBehaviorManager(engine::ModuleBuilder& module);
+void RegisterBaseGetData(engine::ModuleBuilder& module);
+void RegisterChooseCharacterData(engine::ModuleBuilder& module);
+void RegisterChooseCorrectAnswerData(engine::ModuleBuilder& module);
+void RegisterGetDataSystem(engine::ModuleBuilder& module);
+void RegisterVfxManager(engine::ModuleBuilder& module);
 
 void RegisterTypes(engine::TypeRegistry& registry) {
     auto module = registry.Module("game");
@@ -127,6 +175,54 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterTestSceneScope(module);
     // The loading scene.
     RegisterLoadingScenePresenter(module);
+    // Touch targets and input, outfits, the option popup, timeline helpers, the home screen and
+    // the behaviour scaffolding.
+    RegisterIInjectable(module);
+    RegisterITouchTarget(module);
+    RegisterIGameTarget(module);
+    RegisterIPointer(module);
+    RegisterIDrag(module);
+    RegisterIDrop(module);
+    RegisterComponentInjectable(module);
+    RegisterBaseGameTarget(module);
+    RegisterPointerHander(module);
+    RegisterDragHandler(module);
+    RegisterDropHandler(module);
+    RegisterEngineActionDragTargetView(module);
+    RegisterDragcanResetView(module);
+    RegisterEngineActionDropTargetView(module);
+    RegisterEngineActionPointerTargetView(module);
+    RegisterInjectableManager(module);
+    RegisterGameDataState(module);
+    RegisterDragDropController(module);
+    RegisterBaseActionGameplayController(module);
+    RegisterBaseTimelineGameplayController(module);
+    RegisterCharacterController(module);
+    RegisterSelectOptionItemView(module);
+    RegisterSelectOptionGridAdapter(module);
+    RegisterSelectOptionPopupView(module);
+    RegisterSelectOptionItemPresenter(module);
+    RegisterSelectOptionPopupPresenter(module);
+    RegisterAutoDeactiveTimeline(module);
+    RegisterAutoDeactiveTimelineWithModel(module);
+    RegisterUIDialogWorldToScreen(module);
+    RegisterUIDialogWorldToScreenTarget(module);
+    RegisterAutoTriggerCollide(module);
+    RegisterCheatCanvas(module);
+    RegisterHomeSimpleScreenPresenter(module);
+    RegisterDragToPosition(module);
+    RegisterSetNameObject(module);
+    RegisterBaseBehavior(module);
+    RegisterAnimBehavior(module);
+    RegisterMoveBehavior(module);
+    RegisterRotateBehavior(module);
+    RegisterScaleBehavior(module);
+    RegisterBehaviorManager(module);
+    RegisterBaseGetData(module);
+    RegisterChooseCharacterData(module);
+    RegisterChooseCorrectAnswerData(module);
+    RegisterGetDataSystem(module);
+    RegisterVfxManager(module);
 }
 
 } // namespace game

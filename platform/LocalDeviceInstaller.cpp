@@ -10,6 +10,7 @@
 #include "platform/attribution/LocalAdjustSdk.h"
 #include "platform/consent/LocalConsentSdk.h"
 #include "platform/deeplinks/LocalDeepLinks.h"
+#include "platform/names/LocalNameGenerator.h"
 #include "platform/device/LocalHaptics.h"
 #include "platform/device/LocalReachability.h"
 #include "platform/device/LocalStoreReview.h"
@@ -50,6 +51,7 @@ void RegisterLocalDevice(engine::di::ContainerBuilder& builder, engine::Runtime&
         builder, [] { return std::make_shared<LocalNotificationCenter>(); });
     RegisterStandIn<IPermissions, LocalPermissions>(builder, [rt] { return std::make_shared<LocalPermissions>(*rt); });
     RegisterStandIn<IDeepLinks, LocalDeepLinks>(builder, [rt] { return std::make_shared<LocalDeepLinks>(*rt); });
+    RegisterStandIn<INameGenerator, LocalNameGenerator>(builder, [] { return std::make_shared<LocalNameGenerator>(); });
 }
 
 } // namespace platform::LocalDeviceInstaller

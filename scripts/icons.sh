@@ -10,7 +10,8 @@ version=3.57.0
 size=128
 icons=(ad-2 armchair arrow-left beach box building-skyscraper check coin confetti crown device-mobile-vibration
        dice-5 gift heart home lock message-circle music package planet player-play refresh settings shirt
-       shirt-sport shopping-cart star trophy volume x)
+       shirt-sport shopping-cart star trophy volume x
+       bike car flag-3 rocket run)
 out=content/Sprites/Icons
 
 for tool in npm rsvg-convert tar; do

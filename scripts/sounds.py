@@ -95,6 +95,8 @@ def main():
     write("victory", jingle(["G4", "C5", "E5", "G5", "E5", "C6"], 0.1, 0.7))
     write("SFX_Lose", jingle(["G4", "Eb4", "C4"], 0.22, 0.6, level=0.4))
     write("lose", jingle(["E4", "D4", "C4", "B3"], 0.2, 0.6, level=0.4))
+    # The leaderboard's climb: a rising run under the rank counter.
+    write("sfx_leaderboard", jingle(["C5", "D5", "E5", "G5", "A5", "C6", "E6"], 0.14, 0.8, level=0.4))
     # Four bars at 120 beats a minute in C major, and four slower ones in A minor.
     write("BGM_PlayGame", loop(4, 0.5,
                                ["C5", "E5", "G5", "E5", "F5", "A5", "G5", None,

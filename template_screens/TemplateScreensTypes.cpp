@@ -66,6 +66,39 @@ void RegisterQentroDailyRewardPackAdapter(engine::ModuleBuilder& module);
 void RegisterQentroDailyRewardPopupView(engine::ModuleBuilder& module);
 void RegisterDailyRewardAnimationHelper(engine::ModuleBuilder& module);
 void RegisterQentroDailyRewardPopupPresenter(engine::ModuleBuilder& module);
+// The leaderboard popup.
+void RegisterQentroLeaderboardItemView(engine::ModuleBuilder& module);
+void RegisterQentroLeaderboardItemPresenter(engine::ModuleBuilder& module);
+void RegisterQentroLeaderboardAdapter(engine::ModuleBuilder& module);
+void RegisterQentroLeaderboardPopupView(engine::ModuleBuilder& module);
+void RegisterQentroLeaderBoardPopupPresenter(engine::ModuleBuilder& module);
+
+void RegisterQentroConnectErrorPopupView(engine::ModuleBuilder& module);
+void RegisterQentroConnectErrorPresenter(engine::ModuleBuilder& module);
+void RegisterQentroItemUnlockPopupView(engine::ModuleBuilder& module);
+void RegisterQentroItemUnlockPopupPresenter(engine::ModuleBuilder& module);
+void RegisterQentroSuggestPopupView(engine::ModuleBuilder& module);
+void RegisterQentroSuggestPopupPresenter(engine::ModuleBuilder& module);
+void RegisterQentroRateGamePopupView(engine::ModuleBuilder& module);
+void RegisterQentroRateGamePopupPresenter(engine::ModuleBuilder& module);
+
+void RegisterBottomBarNavigatorTabButtonView(engine::ModuleBuilder& module);
+void RegisterQentroBottomNavigatorBarView(engine::ModuleBuilder& module);
+void RegisterQentroBadgeNotifyView(engine::ModuleBuilder& module);
+void RegisterQentroBadgeNotifySystem(engine::ModuleBuilder& module);
+
+namespace Collection {
+void RegisterQentroCollectionScreenView(engine::ModuleBuilder& module);
+void RegisterQentroCollectionScreenPresenter(engine::ModuleBuilder& module);
+namespace Base {
+void RegisterBaseItemCollectionView(engine::ModuleBuilder& module);
+} // namespace Base
+namespace Elements {
+void RegisterItemCollectionItemView(engine::ModuleBuilder& module);
+void RegisterItemCollectionItemPresenter(engine::ModuleBuilder& module);
+void RegisterItemCollectionAdapter(engine::ModuleBuilder& module);
+} // namespace Elements
+} // namespace Collection
 
 void RegisterTypes(engine::TypeRegistry& registry) {
     auto module = registry.Module("template_screens");
@@ -137,6 +170,35 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterQentroDailyRewardPopupView(module);
     RegisterDailyRewardAnimationHelper(module);
     RegisterQentroDailyRewardPopupPresenter(module);
+    // The leaderboard popup and its rows.
+    RegisterQentroLeaderboardItemView(module);
+    RegisterQentroLeaderboardItemPresenter(module);
+    RegisterQentroLeaderboardAdapter(module);
+    RegisterQentroLeaderboardPopupView(module);
+    RegisterQentroLeaderBoardPopupPresenter(module);
+    // The connect-error popup.
+    RegisterQentroConnectErrorPopupView(module);
+    RegisterQentroConnectErrorPresenter(module);
+    // The item-unlock and suggest popups.
+    RegisterQentroItemUnlockPopupView(module);
+    RegisterQentroItemUnlockPopupPresenter(module);
+    RegisterQentroSuggestPopupView(module);
+    RegisterQentroSuggestPopupPresenter(module);
+    // The rate-game popup.
+    RegisterQentroRateGamePopupView(module);
+    RegisterQentroRateGamePopupPresenter(module);
+    // The bottom navigator bar and the badges.
+    RegisterBottomBarNavigatorTabButtonView(module);
+    RegisterQentroBottomNavigatorBarView(module);
+    RegisterQentroBadgeNotifyView(module);
+    RegisterQentroBadgeNotifySystem(module);
+    // The two-tab collection screen and its cells.
+    Collection::Base::RegisterBaseItemCollectionView(module);
+    Collection::Elements::RegisterItemCollectionItemView(module);
+    Collection::Elements::RegisterItemCollectionItemPresenter(module);
+    Collection::Elements::RegisterItemCollectionAdapter(module);
+    Collection::RegisterQentroCollectionScreenView(module);
+    Collection::RegisterQentroCollectionScreenPresenter(module);
 }
 
 } // namespace template_screens

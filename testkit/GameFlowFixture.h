@@ -8,10 +8,13 @@
 #include "foundation/assets/IGameAssets.h"
 #include "foundation/di/IDependencyContainer.h"
 #include "foundation/signals/SignalBus.h"
+#include "foundation/signals/SignalBusInstaller.h"
 #include "game/data/UserLocalData.h"
 #include "game/helpers/AdsHelper.h"
 #include "game/input/PlayerInputController.h"
 #include "game/input/PlayerInputManager.h"
+#include "game/input/PlayerInputSignal.h"
+#include "game/input/PlayerSwipeDirection.h"
 #include "game/level/GameRemoteConfig.h"
 #include "game/level/LevelManager.h"
 #include "services/remoteconfig/IRemoteConfig.h"
@@ -20,6 +23,7 @@
 #include "template/controllers/QentroLevelDataController.h"
 #include "template/signals/QentroSignalInstaller.h"
 #include "template/statemachine/IStateMachine.h"
+#include "template/statemachine/StateMachine.h"
 #include "template/tables/QentroLevelBlueprint.h"
 #include "template/userdata/QentroLocalDataInstaller.h"
 #include "testkit/ProjectScopeFixture.h"
@@ -58,12 +62,16 @@ public:
     std::map<std::string, std::string> values;
 };
 
-// The state types asked for, in order; the game state machine is not this test's subject.
-class RequestedStates final : public game_template::IStateMachine {
+// The state types asked for, in order; the game state machine is not this test's subject. Its
+// current state is the one the test sets (none at first), for code that asks which it is.
+class RequestedStates final : public game_template::StateMachine {
 public:
+    RequestedStates() : StateMachine({}, nullptr, nullptr) {}
     using IStateMachine::TransitionTo;
     void TransitionTo(engine::TypeKey stateType) override { requested.push_back(stateType); }
+    std::shared_ptr<game_template::IState> CurrentState() const override { return current; }
     std::vector<engine::TypeKey> requested;
+    std::shared_ptr<game_template::IState> current;
 };
 
 // The project scope with the template's level progress on an in-memory profile, the game's
@@ -81,6 +89,9 @@ protected:
         project = BuildProject([&, configure](engine::di::ContainerBuilder& builder) {
             using engine::di::Lifetime;
             game_template::QentroSignalInstaller::DeclareQentroSignals(builder);
+            // The game's project scope declares the touch input's signals.
+            foundation::SignalBusInstaller::DeclareSignal<game::PlayerInputSignal>(builder);
+            foundation::SignalBusInstaller::DeclareSignal<game::PlayerSwipeDirection>(builder);
             game_template::QentroLocalDataInstaller::RegisterQentroLocalData(builder);
             // The inventory flies its rewards through it.
             builder.Register<game_template::QentroFlyingAnimationController>(Lifetime::Singleton).AsSelf();
@@ -89,7 +100,15 @@ protected:
             builder.Register<game::LevelManager>(Lifetime::Singleton).AsSelf();
             builder.RegisterInstance(userLocalData).AsSelf();
             builder.RegisterInstance<game_template::IStateMachine>(states);
-            builder.RegisterInstance(inputShared).AsSelf();
+            // Injected as the main scene injects the one it finds in its hierarchy.
+            builder
+                .Register<game::PlayerInputController>(
+                    [inputShared](engine::di::IObjectResolver& resolver) {
+                        resolver.Inject(*inputShared);
+                        return inputShared;
+                    },
+                    Lifetime::Singleton)
+                .AsSelf();
             builder.Register<game::PlayerInputManager>(Lifetime::Singleton).AsSelf();
             builder.RegisterInstance<game_template::QentroAdServiceWrapper>(ads);
             builder.Register<game::AdsHelper>(Lifetime::Singleton).AsSelf();

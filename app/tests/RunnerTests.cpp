@@ -230,6 +230,31 @@ TEST(RunnerTests, TheProfileIsReadAtStartAndSavedOnQuit) {
     EXPECT_EQ(boost::json::parse(preferences.GetString(kLevelsKey)).at("CurrentLevel").as_int64(), 7);
 }
 
+TEST(RunnerTests, TheRacingEventIsStoredWithTheProfileAndReadBackUnchanged) {
+    constexpr const char* kRacingKey = "LD-QentroEventRacingData";
+    testkit::TempDirectory folder;
+    const GameRun first = RunGame(folder, {"--headless", "--frames", "30"}, false);
+    ASSERT_EQ(first.exitCode, 0) << first.errors;
+    const fs::path store = folder.Path() / "data" / std::string(platform::PreferenceStore::kFileName);
+    std::string startDate;
+    {
+        platform::SqlitePreferenceStore preferences(store);
+        ASSERT_TRUE(preferences.HasKey(kRacingKey));
+        boost::json::object racing = boost::json::parse(preferences.GetString(kRacingKey)).as_object();
+        startDate = std::string(racing.at("startDate").as_string());
+        EXPECT_EQ(racing.at("lastRandomTime"), racing.at("startDate")) << "a new event";
+        racing["YourOldShowScore"] = 321;
+        preferences.SetString(kRacingKey, boost::json::serialize(racing));
+        preferences.Save();
+    }
+    const GameRun second = RunGame(folder, {"--headless", "--frames", "30"}, false);
+    ASSERT_EQ(second.exitCode, 0) << second.errors;
+    platform::SqlitePreferenceStore preferences(store);
+    const boost::json::value racing = boost::json::parse(preferences.GetString(kRacingKey));
+    EXPECT_EQ(racing.at("YourOldShowScore").as_int64(), 321);
+    EXPECT_EQ(racing.at("startDate").as_string(), startDate) << "the event never restarts";
+}
+
 } // namespace
 
 namespace {

@@ -10,4 +10,17 @@ void PersistentEvent::Invoke() const {
     }
 }
 
+void PersistentEvent::Invoke(Object& sender) const {
+    const auto snapshot = calls;
+    Argument dynamic;
+    dynamic.kind = ArgumentKind::Object;
+    dynamic.objectValue = Ref<Object>(&sender);
+    for (const auto& call : snapshot) {
+        Component* target = call.target.TryGet();
+        if (target == nullptr || !call.invoke) continue;
+        const bool takesSender = call.argument.kind == ArgumentKind::Object && call.argument.objectValue.IsEmpty();
+        call.invoke(*target, takesSender ? dynamic : call.argument);
+    }
+}
+
 } // namespace engine::content

@@ -28,6 +28,9 @@ struct PersistentEvent {
 
     // Calls each bound operation in order; a call whose target is gone is skipped.
     void Invoke() const;
+    // The same, with the sender as the argument of every call to an operation that takes an object
+    // and was written without one (the editor's dynamic argument: a target passing itself).
+    void Invoke(Object& sender) const;
     int CallCount() const { return static_cast<int>(calls.size()); }
 };
 

@@ -1,7 +1,6 @@
 // The scene's components, registered for content here: content sits above scene, so scene/ cannot
 // name the field codecs.
 #include "engine/content/RegisterComponent.h"
-#include "engine/scene/BoxCollider.h"
 #include "engine/scene/BoxCollider2D.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Component.h"
@@ -30,10 +29,6 @@ ENGINE_REGISTER_TYPE(RectTransform, "Engine.") {
 
 ENGINE_REGISTER_TYPE(Camera, "Engine.") {
     content::RegisterComponent<Camera>(module, names).Base<Component>();
-}
-
-ENGINE_REGISTER_TYPE(BoxCollider, "Engine.") {
-    content::RegisterComponent<BoxCollider>(module, names).Base<Component>();
 }
 
 ENGINE_REGISTER_TYPE(BoxCollider2D, "Engine.") {

@@ -50,6 +50,50 @@ bool Input::GetMouseButtonUp(int button) {
     return input != nullptr && input->GetMouseButtonUp(button);
 }
 
+namespace {
+const Touch* FirstTouch(const InputSystem& input, Touch& storage) {
+    if (input.TouchCount() == 0) return nullptr;
+    storage = input.GetTouch(0);
+    return &storage;
+}
+} // namespace
+
+bool Input::GetPrimaryPointerDown() {
+    const InputSystem* input = Current();
+    if (input == nullptr) return false;
+    Touch touch;
+    if (const Touch* first = FirstTouch(*input, touch)) return first->phase == TouchPhase::Began;
+    return input->GetMouseButtonDown(0);
+}
+
+bool Input::GetPrimaryPointer() {
+    const InputSystem* input = Current();
+    if (input == nullptr) return false;
+    Touch touch;
+    if (const Touch* first = FirstTouch(*input, touch)) {
+        return first->phase != TouchPhase::Ended && first->phase != TouchPhase::Canceled;
+    }
+    return input->GetMouseButton(0);
+}
+
+bool Input::GetPrimaryPointerUp() {
+    const InputSystem* input = Current();
+    if (input == nullptr) return false;
+    Touch touch;
+    if (const Touch* first = FirstTouch(*input, touch)) {
+        return first->phase == TouchPhase::Ended || first->phase == TouchPhase::Canceled;
+    }
+    return input->GetMouseButtonUp(0);
+}
+
+Vector2 Input::PrimaryPointerPosition() {
+    const InputSystem* input = Current();
+    if (input == nullptr) return Vector2::Zero();
+    Touch touch;
+    if (const Touch* first = FirstTouch(*input, touch)) return first->position;
+    return input->MousePosition();
+}
+
 bool Input::GetKey(KeyCode key) {
     const InputSystem* input = Current();
     return input != nullptr && input->GetKey(key);

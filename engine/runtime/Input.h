@@ -16,6 +16,12 @@ public:
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
+    // The primary pointer: the first finger on the screen, else the mouse's left button, as a
+    // phone's engine reports a touch as the mouse.
+    static bool GetPrimaryPointerDown();
+    static bool GetPrimaryPointer();
+    static bool GetPrimaryPointerUp();
+    static Vector2 PrimaryPointerPosition();
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);

@@ -50,6 +50,8 @@ public:
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const noexcept { return IsAlive(); }
+    // Never set (or set to null), as opposed to set to an object since destroyed.
+    bool IsEmpty() const noexcept { return pointer_ == nullptr; }
 
     // A Ref to the same target seen as U, empty when it is not one (or is gone).
     template <class U>

@@ -4,7 +4,7 @@
 #include "engine/EngineTypes.h"
 #include "engine/content/Document.h"
 #include "engine/content/Instantiate.h"
-#include "engine/scene/BoxCollider.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/scene/BoxCollider2D.h"
 #include "engine/scene/EdgeCollider2D.h"
 #include "engine/types/TypeRegistry.h"

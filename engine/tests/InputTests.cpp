@@ -97,6 +97,36 @@ TEST(InputTest, MouseButtonAndKeyEdgesLastOneFrame) {
     EXPECT_FALSE(Input::GetMouseButton(7)); // out of range is never pressed
 }
 
+TEST(InputTest, ThePrimaryPointerIsTheFirstFingerOrElseTheMouse) {
+    TestRuntime runtime;
+    testkit::ScriptedTouches finger(runtime);
+    struct Frame {
+        bool down, held, up;
+        float x;
+    };
+    std::vector<Frame> frames;
+    const auto record = [&] {
+        frames.push_back({Input::GetPrimaryPointerDown(), Input::GetPrimaryPointer(), Input::GetPrimaryPointerUp(),
+                          Input::PrimaryPointerPosition().x});
+    };
+    finger.Press({10, 5});
+    record();
+    finger.MoveTo({20, 5});
+    record();
+    finger.Release({30, 5});
+    record();
+    testkit::ScriptedTouches(runtime).ClickAt({40, 5});
+    record();
+    ASSERT_EQ(frames.size(), 4u);
+    EXPECT_TRUE(frames[0].down && frames[0].held && !frames[0].up);
+    EXPECT_EQ(frames[0].x, 10);
+    EXPECT_TRUE(!frames[1].down && frames[1].held && !frames[1].up);
+    EXPECT_EQ(frames[1].x, 20);
+    EXPECT_TRUE(!frames[2].down && !frames[2].held && frames[2].up);
+    EXPECT_EQ(frames[3].x, 40) << "the mouse once no finger is down";
+    EXPECT_TRUE(frames[3].up) << "the click's release";
+}
+
 TEST(InputTest, NothingIsPressedWithoutARuntimeAndGetTouchChecksItsIndex) {
     EXPECT_EQ(Input::TouchCount(), 0);
     EXPECT_FALSE(Input::GetKey(engine::KeyCode::Escape));

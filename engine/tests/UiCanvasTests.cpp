@@ -1,4 +1,5 @@
 #include "testkit/UiTestSupport.h"
+#include "testkit/LogCapture.h"
 #include "testkit/TempDirectory.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/ui/CanvasGroup.h"
@@ -6,6 +7,7 @@
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/Material.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -207,6 +209,36 @@ TEST_F(UiCanvasTests, ASpriteSetByCodeDrawsUnderTheKeyItWasLoadedFrom) {
     image->SetSprite(loaded);
     ASSERT_EQ(ui::DrawList::Build().size(), 1u);
     EXPECT_EQ(ui::DrawList::Build()[0].sprite, "Sprites/Shop/Coin");
+}
+
+TEST_F(UiCanvasTests, AGraphicsMaterialAndItsShaderAreRecordedForTheFrontEnd) {
+    testkit::TempDirectory content;
+    content.Write("Materials/Gray.mat", R"({"shader": "UI/Grayscale"})");
+    content.Write("Materials/Broken.mat", R"({"shader": 3})");
+    AssetStore::Default()->SetRoot(content.Path());
+    ui::Material::Install(*AssetStore::Default());
+    ui::Canvas* canvas = MakeCanvas();
+    auto* image = MakeRect("Icon", ObjectOf(canvas))->GetSceneObject()->AddComponent<ui::Image>();
+    EXPECT_EQ(ui::DrawList::Build()[0].material, "");
+    EXPECT_EQ(ui::DrawList::Build()[0].shader, "") << "the default material";
+
+    image->SetMaterialKey("Materials/Gray");
+    ASSERT_NE(image->GetMaterial(), nullptr);
+    EXPECT_EQ(image->GetMaterial()->key, "Materials/Gray");
+    const auto items = ui::DrawList::Build();
+    EXPECT_EQ(items[0].material, "Materials/Gray");
+    EXPECT_EQ(items[0].shader, ui::Material::GrayscaleShader);
+    EXPECT_EQ(items[0].kind, ui::DrawKind::Image) << "the image still fills in its own part";
+
+    // A material that does not load draws with the default shader, logged once.
+    testkit::LogCapture log;
+    image->SetMaterialKey("Materials/Broken");
+    EXPECT_EQ(ui::DrawList::Build()[0].shader, "");
+    EXPECT_EQ(ui::DrawList::Build()[0].material, "Materials/Broken");
+    EXPECT_EQ(log.Count(LogSeverity::Warning, "material 'Materials/Broken' did not load"), 1u);
+    image->SetMaterialKey("");
+    EXPECT_EQ(image->GetMaterial(), nullptr);
+    EXPECT_EQ(ui::DrawList::Build()[0].material, "");
 }
 
 TEST_F(UiCanvasTests, TextMetricCountsCodePointsAndLines) {

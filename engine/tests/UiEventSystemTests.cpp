@@ -85,6 +85,22 @@ TEST_F(UiEventSystemTests, ATapAtTheButtonClicksItAndATapBesideItDoesNot) {
     EXPECT_EQ(clicks_, 3);
 }
 
+// Code reading the touch later in the frame of the lift still sees that finger over the UI.
+TEST_F(UiEventSystemTests, AFingerLiftedOverTheUiCountsAsOverItForTheFrameOfTheLift) {
+    ScriptedTouches touches(fixture_.rt);
+    touches.Press(centre_);
+    EXPECT_TRUE(system_->IsPointerOverGameObject(0));
+    touches.Release(centre_);
+    EXPECT_TRUE(system_->IsPointerOverGameObject(0));
+    EXPECT_TRUE(system_->IsPointerOverGameObject());
+    EXPECT_FALSE(system_->IsPointerOverGameObject(1));
+    fixture_.rt.Step();
+    EXPECT_FALSE(system_->IsPointerOverGameObject(0));
+    // A finger pressed beside the UI is not over it at its lift either.
+    touches.TapAt({5, 5});
+    EXPECT_FALSE(system_->IsPointerOverGameObject(0));
+}
+
 TEST_F(UiEventSystemTests, AGraphicOnAHigherCanvasTakesTheTapUnlessItsGroupLetsItThrough) {
     ui::Canvas* popup = MakeCanvas("Popup", 10);
     ObjectOf(popup)->AddComponent<ui::GraphicRaycaster>();
@@ -93,6 +109,7 @@ TEST_F(UiEventSystemTests, AGraphicOnAHigherCanvasTakesTheTapUnlessItsGroupLetsI
     ScriptedTouches touches(fixture_.rt);
     touches.TapAt(centre_);
     EXPECT_EQ(clicks_, 0);
+    fixture_.rt.Step();
     EXPECT_FALSE(system_->IsPointerOverGameObject());
 
     auto* group = ObjectOf(blocker)->AddComponent<ui::CanvasGroup>();

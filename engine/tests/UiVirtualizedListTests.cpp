@@ -232,6 +232,21 @@ TEST_F(UiVirtualizedListTests, ASmoothScrollReachesTheItemOverItsDuration) {
     EXPECT_LE(list->CreatedCellCount(), 5);
 }
 
+TEST_F(UiVirtualizedListTests, StopScrollingLeavesTheContentWhereTheSmoothScrollHadBroughtIt) {
+    auto* list = MakeView<TestList>();
+    list->ResetItems(100);
+    fixture_.rt.Step();
+    auto scroll = list->SmoothScrollTo(40, 1.0f);
+    ASSERT_NE(scroll, nullptr);
+    fixture_.rt.StepFrames(30, 1.0f / 60.0f);
+    list->StopScrolling();
+    const float stopped = content_->AnchoredPosition().y;
+    EXPECT_FALSE(scroll->IsActive());
+    fixture_.rt.StepFrames(40, 1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(content_->AnchoredPosition().y, stopped);
+    EXPECT_LT(stopped, 4000.0f);
+}
+
 TEST_F(UiVirtualizedListTests, AGridLaysOutRowsOfCellsAndRecyclesByRow) {
     auto* grid = MakeView<TestGrid>({300, 250});
     grid->parameters.cellsPerLine = 3;

@@ -1,6 +1,7 @@
 // Toggles, sliders and input fields, driven through the event system by scripted touches.
 #include "testkit/ScriptedTouches.h"
 #include "testkit/UiTestSupport.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
@@ -64,6 +65,35 @@ TEST_F(UiWidgetTests, AClickTogglesAndReportsEachChange) {
     toggle->SetIsOnWithoutNotify(true);
     EXPECT_TRUE(toggle->IsOn());
     EXPECT_EQ(changes.size(), 2u);
+}
+
+TEST_F(UiWidgetTests, ADropdownSelectsAmongItsOptionsShowsTheSelectionAndReportsEachChangeOnce) {
+    auto* dropdown = Make<ui::Dropdown>("Currency", {300, 300});
+    auto* caption = Make<ui::Text>("Label", {0, 0}, {100, 40}, ObjectOf(dropdown));
+    caption->SetRaycastTarget(false);
+    dropdown->SetCaptionText(caption);
+    EXPECT_EQ(dropdown->Value(), -1);
+    std::vector<int> changes;
+    dropdown->OnValueChanged().Add([&changes](int index) { changes.push_back(index); });
+
+    dropdown->AddOptions({"Coin", "Gem"});
+    EXPECT_EQ(dropdown->Value(), 0);
+    EXPECT_EQ(caption->GetText(), "Coin");
+    dropdown->AddOptions({"Key"});
+    EXPECT_EQ(dropdown->Value(), 0) << "adding keeps the selection";
+    dropdown->SetValue(7);
+    EXPECT_EQ(dropdown->SelectedText(), "Key") << "clamped to the last";
+    dropdown->SetValue(2);
+    ScriptedTouches(fixture_.rt).TapAt({300, 300});
+    EXPECT_EQ(dropdown->Value(), 0) << "a click wraps round to the first";
+    dropdown->SetValueWithoutNotify(1);
+    EXPECT_EQ(caption->GetText(), "Gem");
+    dropdown->ClearOptions();
+    EXPECT_EQ(dropdown->Value(), -1);
+    EXPECT_EQ(dropdown->SelectedText(), "");
+    EXPECT_EQ(caption->GetText(), "");
+    dropdown->Press();
+    EXPECT_EQ(changes, (std::vector<int>{0, 2, 0, -1}));
 }
 
 TEST_F(UiWidgetTests, AGroupKeepsOneOnAndRefusesSwitchingTheLastOffUnlessAllowed) {

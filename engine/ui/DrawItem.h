@@ -38,6 +38,10 @@ struct DrawItem {
     // Screen pixels per unit of the graphic's own rectangle (its canvas's scale on the screen):
     // what a front-end sizes fonts and sliced borders by.
     float pixelScale = 1.0f;
+    // The graphic's material (asset key, empty for the default) and the shader it names, which a
+    // front-end draws it with.
+    std::string material;
+    std::string shader;
     // The masks' rectangle it is clipped to, when clipped.
     bool clipped = false;
     engine::Rect clipRect;

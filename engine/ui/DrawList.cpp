@@ -165,6 +165,10 @@ std::vector<DrawItem> DrawList::Build() {
             item.clipped = ClipRect(graphic, entry.camera, item.clipRect);
             if (item.clipped && !item.clipRect.Overlaps(item.rect)) continue;
         }
+        item.material = graphic.MaterialKey();
+        if (!item.material.empty()) {
+            if (const auto material = graphic.GetMaterial()) item.shader = material->shader;
+        }
         item.sortingOrder = entry.sortingOrder;
         item.depth = entry.depth;
         graphic.PopulateDrawItem(item);

@@ -98,11 +98,13 @@ RaycastResult EventSystem::RaycastFirst(const PointerEventData& data) const {
 }
 
 bool EventSystem::IsPointerOverGameObject() const {
+    if (!releasedOverUi_.empty()) return true;
     return std::any_of(pointers_.begin(), pointers_.end(),
                        [](const auto& entry) { return static_cast<bool>(entry.second.pointerEnter); });
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+    if (std::find(releasedOverUi_.begin(), releasedOverUi_.end(), pointerId) != releasedOverUi_.end()) return true;
     const auto* data = GetPointerEventData(pointerId);
     return data != nullptr && static_cast<bool>(data->pointerEnter);
 }
@@ -113,6 +115,7 @@ const PointerEventData* EventSystem::GetPointerEventData(int pointerId) const {
 }
 
 void EventSystem::Process() {
+    releasedOverUi_.clear();
     if (!IsActiveAndEnabled()) return;
     InputSystem* input = Input::Current();
     if (input == nullptr) return;
@@ -135,8 +138,12 @@ void EventSystem::Process() {
             data.pointerId = touch.fingerId;
             data.delta = pressed ? Vector2::Zero() : touch.position - data.position;
             data.position = touch.position;
+            const bool wasOver = released && static_cast<bool>(data.pointerEnter);
             ProcessPointer(data, pressed, released, true);
-            if (released) pointers_.erase(touch.fingerId);
+            if (released) {
+                if (wasOver) releasedOverUi_.push_back(touch.fingerId);
+                pointers_.erase(touch.fingerId);
+            }
         }
         return;
     }

@@ -59,7 +59,8 @@ public:
 
     // Every raycast target under the pointer, top-most first.
     void RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const;
-    // Whether any pointer is over a UI object (a touch from its press to its release).
+    // Whether any pointer is over a UI object (a touch from its press to its release, the frame of
+    // the release included, so code reading touches in that frame sees the lift over the UI too).
     bool IsPointerOverGameObject() const;
     bool IsPointerOverGameObject(int pointerId) const;
     // The tracked state of a pointer, or null.
@@ -84,6 +85,8 @@ private:
     std::map<int, PointerEventData> pointers_;
     // Fingers that were down while input was ignored: skipped until they lift.
     std::vector<int> ignoredFingers_;
+    // Fingers lifted this frame while over a UI object.
+    std::vector<int> releasedOverUi_;
     std::shared_ptr<int> locks_ = std::make_shared<int>(0);
 
     BOOST_DESCRIBE_CLASS(EventSystem, (Component), (), (), (pixelDragThreshold))

@@ -1,6 +1,8 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/assets/AssetStore.h"
 #include "engine/content/RegisterComponent.h"
+#include "engine/log/Log.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/types/RegisterType.h"
@@ -10,7 +12,32 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransformUtility.h"
 
+#include <exception>
+#include <utility>
+
 namespace engine::ui {
+
+void Graphic::SetMaterialKey(std::string key) {
+    material.key = std::move(key);
+    resolvedMaterial_ = nullptr;
+    materialTried_ = false;
+}
+
+std::shared_ptr<const Material> Graphic::GetMaterial() const {
+    if (resolvedMaterial_ != nullptr || materialTried_ || material.IsEmpty()) return resolvedMaterial_;
+    materialTried_ = true;
+    const std::string owner = "Graphic '" + Name() + "'";
+    try {
+        auto handle = AssetStore::Default()->LoadAssetAsync<Material>(material.key);
+        resolvedMaterial_ = handle.WaitForCompletion();
+        if (resolvedMaterial_ == nullptr) {
+            Log::Warning(owner + ": material '" + material.key + "' did not load: " + handle.ErrorMessage());
+        }
+    } catch (const std::exception& error) {
+        Log::Warning(owner + ": material '" + material.key + "' did not load: " + error.what());
+    }
+    return resolvedMaterial_;
+}
 
 RectTransform* Graphic::GetRectTransform() const { return RectTransform::Cast(GetTransform()); }
 

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "engine/content/AssetKey.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector4.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/DrawItem.h"
+#include "engine/ui/Material.h"
+
+#include <memory>
+#include <string>
 
 namespace engine {
 class Camera;
@@ -17,7 +22,8 @@ class Canvas;
 
 // Something drawn in a canvas: a rectangle with a colour. It takes touches when raycastTarget is
 // set: see Raycast. raycastPadding (left, bottom, right, top) shrinks the area that takes them
-// (negative grows it).
+// (negative grows it). `material` is the asset key of the material it is drawn with, empty for
+// the default one; the draw list records it and the shader it names for the front-end.
 class Graphic : public Component {
 public:
     const Color& GetColor() const { return color; }
@@ -26,6 +32,13 @@ public:
     void SetRaycastTarget(bool value) { raycastTarget = value; }
     const Vector4& RaycastPadding() const { return raycastPadding; }
     void SetRaycastPadding(const Vector4& value) { raycastPadding = value; }
+
+    const std::string& MaterialKey() const { return material.key; }
+    // An empty key goes back to the default material.
+    void SetMaterialKey(std::string key);
+    // Loaded through AssetStore::Default() the first time it is needed; null for the default
+    // material and for a key that does not load (logged once).
+    std::shared_ptr<const Material> GetMaterial() const;
 
     RectTransform* GetRectTransform() const;
     // The nearest canvas at or above it, or null.
@@ -50,8 +63,12 @@ private:
     Color color = Color::White();
     bool raycastTarget = true;
     Vector4 raycastPadding;
+    content::AssetKey material;
 
-    BOOST_DESCRIBE_CLASS(Graphic, (Component), (), (), (color, raycastTarget, raycastPadding))
+    mutable std::shared_ptr<const Material> resolvedMaterial_;
+    mutable bool materialTried_ = false;
+
+    BOOST_DESCRIBE_CLASS(Graphic, (Component), (), (), (color, raycastTarget, raycastPadding, material))
 };
 
 } // namespace engine::ui

@@ -261,6 +261,11 @@ void VirtualizedScrollView::KillSmoothScroll() {
     smoothScroll_.reset();
 }
 
+void VirtualizedScrollView::StopScrolling() {
+    KillSmoothScroll();
+    if (ScrollRect* scroll = GetScrollRect()) scroll->StopMovement();
+}
+
 void VirtualizedScrollView::ScrollTo(int itemIndex) {
     if (!initialized_ || itemIndex < 0 || itemIndex >= itemsCount_) return;
     KillSmoothScroll();

@@ -56,6 +56,8 @@ public:
     // The same over `duration` seconds (linear, scaled time); null when not initialised or the
     // index is out of range. A new scroll or a drag ends the running one.
     std::shared_ptr<tween::ValueTween<float>> SmoothScrollTo(int itemIndex, float duration);
+    // Ends a smooth scroll and the content's glide where they are.
+    void StopScrolling();
 
     // 1 at the top, 0 at the bottom, like ScrollRect's vertical one.
     float GetNormalizedPosition() const;

@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimAssets.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/ui/Material.h"
 #include "engine/ui/Sprite.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/content/TemplateAssets.h"
@@ -53,6 +54,7 @@ void RegisterCorvale(engine::di::ContainerBuilder& builder, engine::Transform* r
                    engine::content::TemplateAssets::Install(store);
                    engine::anim::AnimAssets::Install(store);
                    engine::ui::Sprite::Install(*store);
+                   engine::ui::Material::Install(*store);
                    return std::make_shared<GameAssets>(store);
                },
                Lifetime::Singleton)

@@ -1,5 +1,7 @@
 #include "frontend/render/Renderer.h"
 
+#include "engine/ui/Material.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -29,6 +31,17 @@ engine::Vector2 Exit(engine::Vector2 origin, float degrees) {
     if (d.y > 1e-6f) t = std::min(t, (1.0f - origin.y) / d.y);
     if (d.y < -1e-6f) t = std::min(t, -origin.y / d.y);
     return {std::clamp(origin.x + d.x * t, 0.0f, 1.0f), std::clamp(origin.y + d.y * t, 0.0f, 1.0f)};
+}
+
+bool IsGrayscale(const DrawItem& item) { return item.shader == engine::ui::Material::GrayscaleShader; }
+
+// The item's colour as its shader draws it: the greyscale shader takes the tint's luminance too,
+// so a tinted white icon turns grey as a whole.
+SDL_Color TintOf(const DrawItem& item) {
+    if (!IsGrayscale(item)) return ToSdl(item.color);
+    const engine::Color& c = item.color;
+    const float luminance = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+    return ToSdl({luminance, luminance, luminance, c.a});
 }
 
 bool SameClip(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
@@ -84,8 +97,9 @@ void Renderer::Draw(const std::vector<DrawItem>& items) {
 }
 
 void Renderer::DrawImage(const DrawItem& item, const Frame& frame) {
-    const SDL_Color color = ToSdl(item.color);
-    const TextureCache::Entry texture = item.kind == DrawKind::Image ? textures_.Find(item.sprite) : TextureCache::Entry{};
+    const SDL_Color color = TintOf(item);
+    const TextureCache::Entry texture =
+        item.kind == DrawKind::Image ? textures_.Find(item.sprite, IsGrayscale(item)) : TextureCache::Entry{};
     if (texture.texture == nullptr) {
         const TextureCache::Entry& panel = textures_.Panel();
         const float radius = std::min({kPanelRadius * item.pixelScale, frame.width / 2.0f, frame.height / 2.0f});
@@ -208,7 +222,7 @@ void Renderer::DrawText(const DrawItem& item, const Frame& frame) {
     Use(text.texture, clip_);
     Quad(frame, s0, t0, s0 + w, t0 + h, static_cast<float>(text.source.x) / tw,
          static_cast<float>(text.source.y + text.source.h) / th, static_cast<float>(text.source.x + text.source.w) / tw,
-         static_cast<float>(text.source.y) / th, ToSdl(item.color));
+         static_cast<float>(text.source.y) / th, TintOf(item));
 }
 
 void Renderer::Use(SDL_Texture* texture, const std::optional<SDL_Rect>& clip) {

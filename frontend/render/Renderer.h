@@ -22,7 +22,8 @@ struct FrameStats {
 // submission, tinted per vertex. Images: PNG sprites (simple, sliced by the sprite's border,
 // filled horizontally, vertically or radially, aspect kept when asked); a sprite without pixels,
 // or no sprite, is a flat rounded panel in the graphic's colour. Texts: SDL_ttf, wrapped to their
-// rectangle and placed by their alignment. Masks clip through the renderer's clip rectangle.
+// rectangle and placed by their alignment. Masks clip through the renderer's clip rectangle. An
+// item drawn with the greyscale material shows its sprite's greyscale twin, tinted in grey.
 class Renderer {
 public:
     Renderer(SDL_Renderer* renderer, const std::filesystem::path& contentRoot, const std::filesystem::path& fontFile);

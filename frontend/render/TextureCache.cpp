@@ -43,6 +43,21 @@ SdlPtr<SDL_Surface> PanelSurface(int radius) {
     return surface;
 }
 
+// The surface's pixels replaced by their luminance (Rec. 601 weights), alpha kept.
+SdlPtr<SDL_Surface> GrayscaleSurface(SDL_Surface* source) {
+    SdlPtr<SDL_Surface> gray(SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!gray) return gray;
+    for (int y = 0; y < gray->h; ++y) {
+        auto* row = static_cast<std::uint8_t*>(gray->pixels) + y * gray->pitch;
+        for (int x = 0; x < gray->w; ++x) {
+            std::uint8_t* p = row + x * 4;
+            const auto luminance = static_cast<std::uint8_t>(std::lround(0.299f * p[0] + 0.587f * p[1] + 0.114f * p[2]));
+            p[0] = p[1] = p[2] = luminance;
+        }
+    }
+    return gray;
+}
+
 } // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, const std::filesystem::path& contentRoot) {
@@ -64,15 +79,22 @@ TextureCache::TextureCache(SDL_Renderer* renderer, const std::filesystem::path& 
         Owned owned{std::move(texture), {nullptr, surface->w, surface->h}};
         owned.entry.texture = owned.texture.get();
         textures_.emplace(key.generic_string(), std::move(owned));
+        SdlPtr<SDL_Surface> graySurface = GrayscaleSurface(surface.get());
+        if (SdlPtr<SDL_Texture> gray = graySurface ? Upload(renderer, graySurface.get()) : nullptr) {
+            Owned twin{std::move(gray), {nullptr, surface->w, surface->h}};
+            twin.entry.texture = twin.texture.get();
+            grayscale_.emplace(key.generic_string(), std::move(twin));
+        }
     }
     SdlPtr<SDL_Surface> panel = PanelSurface(kPanelRadius);
     if (panel) panelTexture_ = Upload(renderer, panel.get());
     if (panelTexture_) panel_ = {panelTexture_.get(), panel->w, panel->h};
 }
 
-TextureCache::Entry TextureCache::Find(const std::string& key) const {
-    const auto it = textures_.find(key);
-    return it != textures_.end() ? it->second.entry : Entry{};
+TextureCache::Entry TextureCache::Find(const std::string& key, bool grayscale) const {
+    const auto& textures = grayscale ? grayscale_ : textures_;
+    const auto it = textures.find(key);
+    return it != textures.end() ? it->second.entry : Entry{};
 }
 
 } // namespace frontend

@@ -11,7 +11,8 @@ namespace frontend {
 // The textures of the content's sprites, by asset key (the PNG's path under the content folder
 // without its extension), decoded and uploaded once when the cache is made, so no frame reads a
 // file. A key that is not a PNG (a ".sprite" size document, a sprite made by code) has none and
-// is drawn as a flat panel. The panel is a white rounded rectangle drawn sliced and tinted.
+// is drawn as a flat panel. The panel is a white rounded rectangle drawn sliced and tinted. Each
+// sprite also has a greyscale twin (its pixels' luminance), for the greyscale material.
 class TextureCache {
 public:
     struct Entry {
@@ -24,7 +25,7 @@ public:
     TextureCache(SDL_Renderer* renderer, const std::filesystem::path& contentRoot);
 
     // Null texture when the key has no PNG.
-    Entry Find(const std::string& key) const;
+    Entry Find(const std::string& key, bool grayscale = false) const;
     const Entry& Panel() const { return panel_; }
     // The panel's unstretched corner, in its own pixels.
     static constexpr int kPanelRadius = 24;
@@ -37,6 +38,7 @@ private:
     };
 
     std::unordered_map<std::string, Owned> textures_;
+    std::unordered_map<std::string, Owned> grayscale_;
     SdlPtr<SDL_Texture> panelTexture_;
     Entry panel_;
 };

@@ -7,6 +7,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Material.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Sprite.h"
@@ -21,6 +22,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 
 namespace frontend {
@@ -96,6 +98,25 @@ TEST_F(RendererTests, ImagesOnOneSpriteShareADrawCallInTheirOrder) {
     Draw();
     EXPECT_EQ(target_->GetRenderer().LastFrame().drawCalls, 3);
     EXPECT_TRUE(test::Near(At(15, 15), kWhite)) << "the frame's middle over the red row";
+}
+
+TEST_F(RendererTests, TheGreyscaleMaterialDrawsTheSpritesAndTheTintsLuminance) {
+    std::ofstream(content_.Path() / "Gray.mat") << R"({"shader": "UI/Grayscale"})";
+    engine::ui::Material::Install(*engine::AssetStore::Default());
+    // The same red sprite twice, and a tinted panel, the second and third grey.
+    MakeImage("Sprites/Red", {0, 0}, {50, 50});
+    MakeImage("Sprites/Red", {100, 0}, {50, 50})->SetMaterialKey("Gray");
+    auto* panel = MakeImage("", {0, 100}, {50, 50});
+    panel->SetColor({0.0f, 1.0f, 0.0f, 1.0f});
+    panel->SetMaterialKey("Gray");
+    Draw();
+    EXPECT_TRUE(test::Near(At(25, 25), kRed));
+    // 0.299 x 220 + 0.587 x 30 + 0.114 x 30
+    const Uint8 red = 87;
+    EXPECT_TRUE(test::Near(At(125, 25), SDL_Color{red, red, red, 255}));
+    const Uint8 green = 150; // 0.587 x 255
+    EXPECT_TRUE(test::Near(At(25, 125), SDL_Color{green, green, green, 255}));
+    EXPECT_EQ(target_->GetRenderer().LastFrame().drawCalls, 3) << "the twin is a texture of its own";
 }
 
 TEST_F(RendererTests, ASlicedImageKeepsItsBordersAndAFilledOneShowsItsShare) {

@@ -14,6 +14,10 @@ PlayerInputManager::PlayerInputManager(std::shared_ptr<PlayerInputController> co
     controller->BindData(*this);
 }
 
+PlayerInputManager::~PlayerInputManager() {
+    if (PlayerInputController* controller = playerInputController.TryGet()) controller->UnbindData(*this);
+}
+
 void PlayerInputManager::SetActive(bool status) { playerInputController->GetSceneObject()->SetActive(status); }
 
 void PlayerInputManager::ChangeCamera(engine::Camera* camera) { playerInputController->ChangeCamera(camera); }

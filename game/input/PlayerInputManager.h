@@ -8,6 +8,7 @@
 
 namespace game {
 
+class BaseInputModule;
 class PlayerInputController;
 
 // How level controllers switch the level's touch input on and off and choose its camera.
@@ -16,9 +17,15 @@ public:
     using Dependencies = engine::di::Deps<PlayerInputController>;
     // Binds the controller to this manager.
     explicit PlayerInputManager(std::shared_ptr<PlayerInputController> playerInputController);
+    // Unbinds the controller, whose modules read this manager.
+    ~PlayerInputManager();
+    PlayerInputManager(const PlayerInputManager&) = delete;
+    PlayerInputManager& operator=(const PlayerInputManager&) = delete;
 
     // Activates or deactivates the controller's object.
     void SetActive(bool status);
+    // Switching one module does nothing: the modules go on and off together.
+    void SetActive(const BaseInputModule& /*module*/) {}
     // The controller's camera; this manager's own Camera stays.
     void ChangeCamera(engine::Camera* camera);
 

@@ -14,6 +14,7 @@
 #include "game/data/SFXDataBlueprint.h"
 #include "game/data/UserLocalData.h"
 #include "game/helpers/AudioHelper.h"
+#include "game/helpers/VfxManager.h"
 #include "game/input/PlayerInputController.h"
 #include "game/input/PlayerInputManager.h"
 #include "game/level/GameRemoteConfig.h"
@@ -35,7 +36,7 @@ void MainSceneScope::Configure(engine::di::ContainerBuilder& builder) {
     SceneScope::Configure(builder);
     foundation::ContainerExtensions::AsInterfacesAndSelf(builder.Register<NoInternetService>(Lifetime::Singleton));
     builder.Register<LevelManager>(Lifetime::Singleton).AsSelf();
-    // Main-scope step 4, the touch input's effects (VfxManager), comes with the touch targets.
+    builder.Register<VfxManager>(Lifetime::Singleton).AsSelf();
     builder.Register<AudioHelper>(Lifetime::Singleton).AsSelf();
     builder.Register<AdsHelper>(Lifetime::Singleton).AsSelf();
     builder.Register<TransitionPopupPresenter>(Lifetime::Singleton).AsSelf();

@@ -79,10 +79,9 @@ void QentroNoInternetService::HandleNoInternet() {
         return;
     }
     if (pause) engine::Time::SetTimeScale(0.0f);
-    auto model = std::make_shared<QentroConnectErrorModel>();
-    model->OnConnectSuccess = [pause, timeScale, life = lifespan.Token()] {
+    auto model = std::make_shared<QentroConnectErrorModel>([pause, timeScale, life = lifespan.Token()] {
         if (pause && !life.IsCancellationRequested()) engine::Time::SetTimeScale(timeScale);
-    };
+    });
     screenManager->OpenScreen<QentroConnectErrorModel>(*popup, std::move(model)).Forget();
 }
 

@@ -4,7 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/json/JsonRead.h"
 #include "engine/runtime/Time.h"
-#include "engine/scene/BoxCollider.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/scene/BoxCollider2D.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/EdgeCollider2D.h"
