@@ -107,7 +107,7 @@ engine::ui::Button* Autoplay::NextButton() {
     const bool losing = played % 3 == 2;
     if (retry != nullptr || decline != nullptr) return retried ? decline : retry;
     if (next != nullptr) return next;
-    for (engine::ui::Button* scripted : LevelScripts::NextTaps(losing)) {
+    for (engine::ui::Button* scripted : scripts.NextTaps(losing)) {
         if (Pressable(scripted)) return scripted;
     }
     return losing ? lose : win;

@@ -1,16 +1,32 @@
 #include "app/LevelScripts.h"
 
 #include "engine/scene/Object.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/controllers/BaseGameplayController.h"
+#include "game/screens/SelectOptionItemView.h"
 #include "minigames/chat/Level3RemakeController.h"
 #include "minigames/chat/PhoneTextingGameController.h"
 #include "minigames/chat/PhoneTextingScreenView.h"
 #include "minigames/chat/PopupPreviewImageScreenView.h"
+#include "minigames/tap/Level15TapPercentTimeLinePopupView.h"
+#include "minigames/tap/Level15TapPercentTimelineController.h"
+#include "minigames/tap/Level24TapPercentTimeline.h"
+#include "minigames/tap/Level9TapTimelineController.h"
+#include "minigames/tap/Level9TapTimelineScreenView.h"
+#include "minigames/tap/LuckyBarArrow.h"
 
-namespace app::LevelScripts {
+#include <cmath>
+
+namespace app {
 
 namespace {
+
+template <class T>
+bool Is(game::BaseGameplayController* level) {
+    return dynamic_cast<T*>(level) != nullptr;
+}
 
 // A chat cannot be lost: the preview's close, else the first reply offered.
 std::vector<engine::ui::Button*> ChatTaps() {
@@ -26,15 +42,64 @@ std::vector<engine::ui::Button*> ChatTaps() {
     return taps;
 }
 
+// Level 9 cannot be lost: its tap button, again and again.
+std::vector<engine::ui::Button*> TimelineTaps() {
+    std::vector<engine::ui::Button*> taps;
+    for (auto* screen : engine::Object::FindObjectsOfType<minigames::Level9TapTimelineScreenView>()) {
+        if (screen->btnClickTimeline) taps.push_back(screen->btnClickTimeline.Get());
+    }
+    return taps;
+}
+
+// Level 15: the bar at any zone; at the choice the first option wins and the second loses.
+std::vector<engine::ui::Button*> PercentTaps(bool losing) {
+    std::vector<engine::ui::Button*> taps;
+    const auto options = engine::Object::FindObjectsOfType<game::SelectOptionItemView>();
+    if (options.size() >= 2) taps.push_back((losing ? options[1] : options[0])->btnOnclick.Get());
+    for (auto* bar : engine::Object::FindObjectsOfType<minigames::Level15TapPercentTimeLinePopupView>()) {
+        if (bar->btnClickTimeline) taps.push_back(bar->btnClickTimeline.Get());
+    }
+    return taps;
+}
+
+// Where the arrow stands, degrees from zero either side.
+float ArrowAngle(const minigames::LuckyBarArrow& arrow) {
+    return arrow.zRotation > 180.0f ? 360.0f - arrow.zRotation : arrow.zRotation;
+}
+
 } // namespace
 
-std::vector<engine::ui::Button*> NextTaps(bool /*losing*/) {
-    auto* level = engine::Object::FindObjectOfType<game::BaseGameplayController>();
-    if (dynamic_cast<minigames::PhoneTextingGameController*>(level) != nullptr ||
-        dynamic_cast<minigames::Level3RemakeController*>(level) != nullptr) {
-        return ChatTaps();
+// Level 24 wins on Green and loses on Yellow. The tap lands some frames after the button is
+// offered, so it is offered only where the slow swing stays in the zone meanwhile: at the centre
+// for Green, in the middle of the Yellow band for a loss.
+std::vector<engine::ui::Button*> LevelScripts::LuckyTap(bool losing) {
+    for (auto* bar : engine::Object::FindObjectsOfType<minigames::Level15TapPercentTimeLinePopupView>()) {
+        if (!bar->btnClickTimeline || !bar->LuckyBarArrow) continue;
+        engine::ui::Button* button = bar->btnClickTimeline.Get();
+        // A closed bar (its view stays, see-through) starts the choice again when it reopens.
+        if (!button->GetSceneObject()->ActiveInHierarchy() || !engine::ui::CanvasGroup::BlocksRaycasts(*button->GetSceneObject())) {
+            if (chosen.TryGet() == button) chosen = nullptr;
+            continue;
+        }
+        if (chosen.TryGet() != button) {
+            const float angle = ArrowAngle(*bar->LuckyBarArrow);
+            if (losing ? (angle < 12.0f || angle > 14.0f) : angle > 1.0f) continue;
+            chosen = button;
+        }
+        return {button};
     }
+    chosen = nullptr;
     return {};
 }
 
-} // namespace app::LevelScripts
+std::vector<engine::ui::Button*> LevelScripts::NextTaps(bool losing) {
+    auto* level = engine::Object::FindObjectOfType<game::BaseGameplayController>();
+    if (!Is<minigames::Level24TapPercentTimeline>(level)) chosen = nullptr;
+    if (Is<minigames::PhoneTextingGameController>(level) || Is<minigames::Level3RemakeController>(level)) return ChatTaps();
+    if (Is<minigames::Level9TapTimelineController>(level)) return TimelineTaps();
+    if (Is<minigames::Level15TapPercentTimelineController>(level)) return PercentTaps(losing);
+    if (Is<minigames::Level24TapPercentTimeline>(level)) return LuckyTap(losing);
+    return {};
+}
+
+} // namespace app

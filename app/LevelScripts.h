@@ -1,20 +1,24 @@
 #pragma once
 
-#include <vector>
+#include "engine/scene/Ref.h"
+#include "engine/ui/Button.h"
 
-namespace engine::ui {
-class Button;
-}
+#include <vector>
 
 namespace app {
 
 // The scripted play of each authored level template: the buttons a player would tap next on the
 // live level, best first, to win it or (when `losing` and the level can be lost) to lose it.
-// Empty for a level without a script of its own (the placeholder's Win and Lose buttons).
-namespace LevelScripts {
+// Empty for a level without a script of its own (the placeholder's Win and Lose buttons). A
+// button it offered stays offered until tapped or gone, so the player's wait before a tap holds.
+class LevelScripts {
+public:
+    std::vector<engine::ui::Button*> NextTaps(bool losing);
 
-std::vector<engine::ui::Button*> NextTaps(bool losing);
+private:
+    std::vector<engine::ui::Button*> LuckyTap(bool losing);
 
-} // namespace LevelScripts
+    engine::Ref<engine::ui::Button> chosen;
+};
 
 } // namespace app

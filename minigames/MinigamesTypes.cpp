@@ -16,6 +16,14 @@ void RegisterPopupPreviewImageScreenPresenter(engine::ModuleBuilder& module);
 void RegisterLocalModelPhoneTextingScreenPresenter(engine::ModuleBuilder& module);
 void RegisterPhoneTextingGameController(engine::ModuleBuilder& module);
 void RegisterLevel3RemakeController(engine::ModuleBuilder& module);
+void RegisterLuckyBarArrow(engine::ModuleBuilder& module);
+void RegisterLevel9TapTimelineScreenView(engine::ModuleBuilder& module);
+void RegisterLevel9TapTimelineScreenPresenter(engine::ModuleBuilder& module);
+void RegisterLevel9TapTimelineController(engine::ModuleBuilder& module);
+void RegisterLevel15TapPercentTimeLinePopupView(engine::ModuleBuilder& module);
+void RegisterLevel15TapPercentTimeLineScreenPresenter(engine::ModuleBuilder& module);
+void RegisterLevel15TapPercentTimelineController(engine::ModuleBuilder& module);
+void RegisterLevel24TapPercentTimeline(engine::ModuleBuilder& module);
 
 void RegisterTypes(engine::TypeRegistry& registry) {
     auto module = registry.Module("minigames");
@@ -31,6 +39,15 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     // The chat levels.
     RegisterPhoneTextingGameController(module);
     RegisterLevel3RemakeController(module);
+    // The tap-timeline and lucky-bar levels.
+    RegisterLuckyBarArrow(module);
+    RegisterLevel9TapTimelineScreenView(module);
+    RegisterLevel9TapTimelineScreenPresenter(module);
+    RegisterLevel9TapTimelineController(module);
+    RegisterLevel15TapPercentTimeLinePopupView(module);
+    RegisterLevel15TapPercentTimeLineScreenPresenter(module);
+    RegisterLevel15TapPercentTimelineController(module);
+    RegisterLevel24TapPercentTimeline(module);
 }
 
 } // namespace minigames

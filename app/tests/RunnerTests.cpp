@@ -306,6 +306,27 @@ TEST(RunnerTests, AutoplayPlaysTheChatLevelsWinsTheOthersLosesEveryThirdRetriesT
         << second.output;
 }
 
+TEST(RunnerTests, AFreshProfilesThirtyThreeLevelsPlayEachAuthoredTemplateToItsResult) {
+    testkit::TempDirectory folder;
+    const GameRun run = RunGame(folder, {"--headless", "--autoplay", "33"}, false);
+    ASSERT_EQ(run.exitCode, 0) << run.errors << run.output;
+    std::vector<std::string> ends;
+    for (const std::string& line : PlayLines(run.output)) {
+        if (line.rfind("level ", 0) == 0 && line.find(" (") != std::string::npos) ends.push_back(line);
+    }
+    // Every third level is played to a loss where its template can lose (15 at the choice, 24 on
+    // Yellow); the chats and the tap timeline are won.
+    const std::vector<std::pair<int, std::string>> authored = {
+        {1, "won (PhoneTextingLevel)"}, {3, "won (Level3Remake)"},        {9, "won (Level9TapTimeline)"},
+        {15, "lost (Level15TapPercent)"}, {20, "won (Level20TapPercent)"}, {24, "lost (Level24LuckyTap)"},
+    };
+    ASSERT_EQ(ends.size(), 33u) << run.output;
+    for (const auto& [level, result] : authored) {
+        EXPECT_EQ(ends[static_cast<std::size_t>(level - 1)], "level " + std::to_string(level) + " " + result);
+    }
+    EXPECT_EQ((run.output + run.errors).find("[Exception]"), std::string::npos) << run.errors;
+}
+
 TEST(RunnerTests, AutoplayWantsACountOfLevels) {
     testkit::TempDirectory folder;
     for (const char* count : {"0", "-1", "x", "1001"}) {

@@ -19,6 +19,7 @@
 #include "game/helpers/AudioHelper.h"
 #include "game/helpers/CharacterVocativeHelper.h"
 #include "game/states/LoseGameState.h"
+#include "game/states/PlayGameState.h"
 #include "game/states/WinGameState.h"
 #include "screens/manager/IScreenManager.h"
 #include "screens/views/RootUICanvas.h"
@@ -88,8 +89,9 @@ protected:
         Await(read);
     }
 
-    // The level of `key` as the level manager loads and starts it.
+    // The level of `key` as the level manager loads and starts it, in the play state.
     void PlayLevel(const std::string& key) {
+        states->current = std::make_shared<game::PlayGameState>(nullptr, nullptr, nullptr, nullptr);
         FillLevelTable(3, {key});
         auto load = levels->LoadCurrentLevel();
         Await(load);
