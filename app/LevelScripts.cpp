@@ -13,6 +13,8 @@
 #include "minigames/tap/Level15TapPercentTimeLinePopupView.h"
 #include "minigames/tap/Level15TapPercentTimelineController.h"
 #include "minigames/tap/Level24TapPercentTimeline.h"
+#include "minigames/tap/Level26TapGrowBabyController.h"
+#include "minigames/tap/Level26TapGrowBabyScreenView.h"
 #include "minigames/tap/Level9TapTimelineController.h"
 #include "minigames/tap/Level9TapTimelineScreenView.h"
 #include "minigames/tap/LuckyBarArrow.h"
@@ -46,6 +48,15 @@ std::vector<engine::ui::Button*> ChatTaps() {
 std::vector<engine::ui::Button*> TimelineTaps() {
     std::vector<engine::ui::Button*> taps;
     for (auto* screen : engine::Object::FindObjectsOfType<minigames::Level9TapTimelineScreenView>()) {
+        if (screen->btnClickTimeline) taps.push_back(screen->btnClickTimeline.Get());
+    }
+    return taps;
+}
+
+// Level 26 cannot be lost: its tap button until the baby has grown.
+std::vector<engine::ui::Button*> GrowTaps() {
+    std::vector<engine::ui::Button*> taps;
+    for (auto* screen : engine::Object::FindObjectsOfType<minigames::Level26TapGrowBabyScreenView>()) {
         if (screen->btnClickTimeline) taps.push_back(screen->btnClickTimeline.Get());
     }
     return taps;
@@ -99,6 +110,7 @@ std::vector<engine::ui::Button*> LevelScripts::NextTaps(bool losing) {
     if (Is<minigames::Level9TapTimelineController>(level)) return TimelineTaps();
     if (Is<minigames::Level15TapPercentTimelineController>(level)) return PercentTaps(losing);
     if (Is<minigames::Level24TapPercentTimeline>(level)) return LuckyTap(losing);
+    if (Is<minigames::Level26TapGrowBabyController>(level)) return GrowTaps();
     return {};
 }
 

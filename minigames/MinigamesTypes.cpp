@@ -24,6 +24,9 @@ void RegisterLevel15TapPercentTimeLinePopupView(engine::ModuleBuilder& module);
 void RegisterLevel15TapPercentTimeLineScreenPresenter(engine::ModuleBuilder& module);
 void RegisterLevel15TapPercentTimelineController(engine::ModuleBuilder& module);
 void RegisterLevel24TapPercentTimeline(engine::ModuleBuilder& module);
+void RegisterLevel26TapGrowBabyScreenView(engine::ModuleBuilder& module);
+void RegisterLevel26TapGrowBabyScreenPresenter(engine::ModuleBuilder& module);
+void RegisterLevel26TapGrowBabyController(engine::ModuleBuilder& module);
 
 void RegisterTypes(engine::TypeRegistry& registry) {
     auto module = registry.Module("minigames");
@@ -48,6 +51,10 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterLevel15TapPercentTimeLineScreenPresenter(module);
     RegisterLevel15TapPercentTimelineController(module);
     RegisterLevel24TapPercentTimeline(module);
+    // The tap-to-grow level.
+    RegisterLevel26TapGrowBabyScreenView(module);
+    RegisterLevel26TapGrowBabyScreenPresenter(module);
+    RegisterLevel26TapGrowBabyController(module);
 }
 
 } // namespace minigames

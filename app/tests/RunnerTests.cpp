@@ -319,6 +319,7 @@ TEST(RunnerTests, AFreshProfilesThirtyThreeLevelsPlayEachAuthoredTemplateToItsRe
     const std::vector<std::pair<int, std::string>> authored = {
         {1, "won (PhoneTextingLevel)"}, {3, "won (Level3Remake)"},        {9, "won (Level9TapTimeline)"},
         {15, "lost (Level15TapPercent)"}, {20, "won (Level20TapPercent)"}, {24, "lost (Level24LuckyTap)"},
+        {26, "won (Level26TapGrowBaby)"},
     };
     ASSERT_EQ(ends.size(), 33u) << run.output;
     for (const auto& [level, result] : authored) {

@@ -9,6 +9,8 @@
 #include "minigames/tap/Level15TapPercentTimeLineScreenPresenter.h"
 #include "minigames/tap/Level15TapPercentTimelineController.h"
 #include "minigames/tap/Level24TapPercentTimeline.h"
+#include "minigames/tap/Level26TapGrowBabyController.h"
+#include "minigames/tap/Level26TapGrowBabyScreenView.h"
 #include "minigames/tap/Level9TapTimelineController.h"
 #include "minigames/tap/Level9TapTimelineScreenView.h"
 #include "minigames/tap/LuckyBarArrow.h"
@@ -169,6 +171,41 @@ TEST_F(TapLevelTests, Level24LosesOnRedOrYellowAndWinsOnGreenWithoutAPercentageB
         EXPECT_EQ(Losses(), tap.wins ? 0u : 1u) << tap.degrees;
         EXPECT_EQ(Bar()->ViewRoot()->alpha, 0.0f) << "closed after the one tap";
     }
+}
+
+TEST_F(TapLevelTests, Level26CriesAndWinsOnceAtTheTapThatLeavesTheShapeNearlyGone) {
+    PlayLevel("Levels/Level26TapGrowBaby");
+    auto* baby = Find<Level26TapGrowBabyController>()->babySkinMeshRenderer.Get();
+    EXPECT_EQ(baby->GetBlendShapeWeight(0), 100.0f);
+    Level26TapGrowBabyScreenView* screen = nullptr;
+    ASSERT_TRUE(runtime.RunUntil([&] {
+        screen = Find<Level26TapGrowBabyScreenView>();
+        return screen != nullptr && screen->ViewRoot()->alpha > 0;
+    }));
+    runtime.StepFrames(30);
+    EXPECT_NE(screen->circleTransform->Position().x, 0.0f) << "the ring stands over the baby";
+    for (int tap = 0; tap < 9; ++tap) {
+        Tap(screen->btnClickTimeline.Get());
+        runtime.RunFor(0.25f);
+    }
+    EXPECT_NEAR(baby->GetBlendShapeWeight(0), 10.0f, 0.01f);
+    EXPECT_EQ(sounds->Count("SFX_Baby_Cry"), 0u);
+    Tap(screen->btnClickTimeline.Get());
+    runtime.RunFor(0.25f);
+    EXPECT_EQ(sounds->Count("SFX_Baby_Cry"), 1u);
+    EXPECT_FLOAT_EQ(screen->imgGrow->FillAmount(), 1.0f) << "ten tenths of the ring";
+    // Taps during the wait shrink nothing below 0 and end nothing again.
+    for (int tap = 0; tap < 3; ++tap) {
+        Tap(screen->btnClickTimeline.Get());
+        runtime.RunFor(0.25f);
+    }
+    EXPECT_EQ(baby->GetBlendShapeWeight(0), 0.0f);
+    EXPECT_EQ(Wins(), 0u);
+    runtime.RunFor(0.5f);
+    EXPECT_EQ(Wins(), 1u);
+    EXPECT_EQ(sounds->Count("SFX_Baby_Cry"), 1u);
+    runtime.RunFor(2.0f);
+    EXPECT_EQ(Wins(), 1u);
 }
 
 } // namespace
