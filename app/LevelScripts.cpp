@@ -1,10 +1,14 @@
 #include "app/LevelScripts.h"
 
+#include "engine/input/InputSystem.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/controllers/BaseGameplayController.h"
+#include "game/input/PlayerInputController.h"
+#include "game/input/PointerHander.h"
 #include "game/screens/SelectOptionItemView.h"
 #include "minigames/chat/Level3RemakeController.h"
 #include "minigames/chat/PhoneTextingGameController.h"
@@ -18,6 +22,7 @@
 #include "minigames/tap/Level9TapTimelineController.h"
 #include "minigames/tap/Level9TapTimelineScreenView.h"
 #include "minigames/tap/LuckyBarArrow.h"
+#include "minigames/texting/Level16SecretTextingController.h"
 
 #include <cmath>
 
@@ -101,6 +106,31 @@ std::vector<engine::ui::Button*> LevelScripts::LuckyTap(bool losing) {
     }
     chosen = nullptr;
     return {};
+}
+
+// Level 16: the finger rests on the phone while the partner sleeps and lifts as they wake; to lose
+// it stays down. Input off (a win, a catch) lifts it.
+bool LevelScripts::Hold(engine::InputSystem& input, bool losing) {
+    auto* level = engine::Object::FindObjectOfType<minigames::Level16SecretTextingController>();
+    auto* phone = engine::Object::FindObjectOfType<game::PointerHander>();
+    const bool playing = level != nullptr && phone != nullptr && level->LevelCamera &&
+                         engine::Object::FindObjectOfType<game::PlayerInputController>() != nullptr;
+    if (!playing) {
+        if (!holdingAt) return false;
+        input.QueueTouchUp(0, *holdingAt);
+        holdingAt.reset();
+        return true;
+    }
+    const bool waking = level->loverCharAnimator && level->loverCharAnimator->GetBool("isWaking");
+    if (holdingAt && waking && !losing) {
+        input.QueueTouchUp(0, *holdingAt);
+        holdingAt.reset();
+    } else if (!holdingAt && !waking && !level->IsAwake()) {
+        const engine::Vector3 at = level->LevelCamera->WorldToScreenPoint(phone->GetTransform()->Position());
+        holdingAt = engine::Vector2{at.x, at.y};
+        input.QueueTouchDown(0, *holdingAt);
+    }
+    return true;
 }
 
 std::vector<engine::ui::Button*> LevelScripts::NextTaps(bool losing) {

@@ -1,9 +1,15 @@
 #pragma once
 
+#include "engine/math/Vector2.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 
+#include <optional>
 #include <vector>
+
+namespace engine {
+class InputSystem;
+}
 
 namespace app {
 
@@ -14,11 +20,15 @@ namespace app {
 class LevelScripts {
 public:
     std::vector<engine::ui::Button*> NextTaps(bool losing);
+    // A level played by holding a finger down drives the input itself: true while it does, so
+    // nothing is tapped meanwhile.
+    bool Hold(engine::InputSystem& input, bool losing);
 
 private:
     std::vector<engine::ui::Button*> LuckyTap(bool losing);
 
     engine::Ref<engine::ui::Button> chosen;
+    std::optional<engine::Vector2> holdingAt;
 };
 
 } // namespace app

@@ -27,6 +27,9 @@ void RegisterLevel24TapPercentTimeline(engine::ModuleBuilder& module);
 void RegisterLevel26TapGrowBabyScreenView(engine::ModuleBuilder& module);
 void RegisterLevel26TapGrowBabyScreenPresenter(engine::ModuleBuilder& module);
 void RegisterLevel26TapGrowBabyController(engine::ModuleBuilder& module);
+void RegisterLevel16SecretTextingPopupView(engine::ModuleBuilder& module);
+void RegisterLevel16SecretTextingPopupPresenter(engine::ModuleBuilder& module);
+void RegisterLevel16SecretTextingController(engine::ModuleBuilder& module);
 
 void RegisterTypes(engine::TypeRegistry& registry) {
     auto module = registry.Module("minigames");
@@ -55,6 +58,10 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterLevel26TapGrowBabyScreenView(module);
     RegisterLevel26TapGrowBabyScreenPresenter(module);
     RegisterLevel26TapGrowBabyController(module);
+    // The secret-texting level.
+    RegisterLevel16SecretTextingPopupView(module);
+    RegisterLevel16SecretTextingPopupPresenter(module);
+    RegisterLevel16SecretTextingController(module);
 }
 
 } // namespace minigames

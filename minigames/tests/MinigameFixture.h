@@ -4,6 +4,7 @@
 // at the phone's resolution, the view and level templates of content/, the game's sound helper,
 // the chat and vocative tables as the test writes them, and recorded sounds and state requests.
 #include "engine/assets/AssetStore.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Button.h"
@@ -65,6 +66,13 @@ protected:
         engine::Screen::SetResolution(1080, 1920);
         canvas = testkit::MakeMainSceneCanvas();
         canvas->GetSceneObject()->AddComponent<engine::ui::GraphicRaycaster>();
+        // The main scene's camera, which releases and drops are read through.
+        auto* eye = engine::SceneObject::Create("Main Camera");
+        eye->SetTag("MainCamera");
+        eye->GetTransform()->SetLocalPosition({0, 0, -10});
+        auto* camera = eye->AddComponent<engine::Camera>();
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(5);
         Build([this](engine::di::ContainerBuilder& builder) {
             builder.RegisterInstance<foundation::IAudioService>(sounds);
             builder.RegisterInstance<game_template::IInternetService>(std::make_shared<Online>());
