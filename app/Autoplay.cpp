@@ -65,7 +65,7 @@ void Autoplay::OnFrame() {
     }
     // A full-screen ad covers the game: nothing is tapped until it closes.
     if (report.AdShowing()) return;
-    if (scripts.Hold(input, played % 3 == 2)) return;
+    if (scripts.Drive(input, played % 3 == 2)) return;
     if (cooldown > 0) {
         --cooldown;
         return;

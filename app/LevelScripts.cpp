@@ -3,6 +3,9 @@
 #include "engine/input/InputSystem.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -23,6 +26,10 @@
 #include "minigames/tap/Level9TapTimelineScreenView.h"
 #include "minigames/tap/LuckyBarArrow.h"
 #include "minigames/texting/Level16SecretTextingController.h"
+#include "minigames/choice/Level28NameBabyController.h"
+#include "minigames/choice/Level28Views.h"
+#include "minigames/choice/Level8Controller.h"
+#include "minigames/choice/PopupLevel8View.h"
 
 #include <cmath>
 
@@ -63,6 +70,20 @@ std::vector<engine::ui::Button*> GrowTaps() {
     std::vector<engine::ui::Button*> taps;
     for (auto* screen : engine::Object::FindObjectsOfType<minigames::Level26TapGrowBabyScreenView>()) {
         if (screen->btnClickTimeline) taps.push_back(screen->btnClickTimeline.Get());
+    }
+    return taps;
+}
+
+// Level 28 cannot be lost: a boy, then the confirm once a name is typed.
+std::vector<engine::ui::Button*> NameTaps() {
+    std::vector<engine::ui::Button*> taps;
+    for (auto* screen : engine::Object::FindObjectsOfType<minigames::Level28ChooseBabyGenderScreenView>()) {
+        if (screen->btnChooseBoy) taps.push_back(screen->btnChooseBoy.Get());
+    }
+    for (auto* screen : engine::Object::FindObjectsOfType<minigames::Level28NameBabyScreenView>()) {
+        if (screen->btnConfirm && screen->inputNameBaby && !screen->inputNameBaby->GetText().empty()) {
+            taps.push_back(screen->btnConfirm.Get());
+        }
     }
     return taps;
 }
@@ -108,6 +129,87 @@ std::vector<engine::ui::Button*> LevelScripts::LuckyTap(bool losing) {
     return {};
 }
 
+namespace {
+
+// Shown and taking touches: a closed view stays, see-through.
+bool Shown(const engine::Component* view) {
+    return view != nullptr && view->GetSceneObject()->ActiveInHierarchy() &&
+           engine::ui::CanvasGroup::BlocksRaycasts(*view->GetSceneObject());
+}
+
+bool InputOn() { return engine::Object::FindObjectOfType<game::PlayerInputController>() != nullptr; }
+
+engine::Vector2 Centre(const engine::RectTransform& rect) {
+    const auto corners = rect.GetWorldCorners();
+    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+}
+
+} // namespace
+
+void LevelScripts::Touch(engine::InputSystem& input, engine::Vector2 at) {
+    input.QueueTouchDown(0, at);
+    liftAt = at;
+}
+
+bool LevelScripts::Drive(engine::InputSystem& input, bool losing) {
+    if (liftAt) {
+        input.QueueTouchUp(0, *liftAt);
+        liftAt.reset();
+        waitFrames = 30;
+        return true;
+    }
+    if (waitFrames > 0) {
+        --waitFrames;
+        return true;
+    }
+    return Hold(input, losing) || TouchFood(input) || TypeName(input);
+}
+
+// Level 8: the next food not yet judged, touched while the input is on and no guess is open.
+bool LevelScripts::TouchFood(engine::InputSystem& input) {
+    auto* level = engine::Object::FindObjectOfType<minigames::Level8Controller>();
+    if (level == nullptr || !level->LevelCamera || !InputOn()) return false;
+    for (auto* popup : engine::Object::FindObjectsOfType<minigames::PopupLevel8View>()) {
+        if (Shown(popup)) return false;
+    }
+    for (const auto& target : level->listGameTarget) {
+        if (!target || target->IsCompleted()) continue;
+        const engine::Vector3 at = level->LevelCamera->WorldToScreenPoint(target->GetTransform()->Position());
+        touchedFood = target->GetSceneObject()->Name();
+        Touch(input, {at.x, at.y});
+        return true;
+    }
+    return false;
+}
+
+// Level 28: the name field is tapped, then typed into as a keyboard would; the confirm is a tap.
+bool LevelScripts::TypeName(engine::InputSystem& input) {
+    for (auto* screen : engine::Object::FindObjectsOfType<minigames::Level28NameBabyScreenView>()) {
+        if (!Shown(screen) || !screen->inputNameBaby || !screen->inputNameBaby->GetText().empty()) continue;
+        engine::ui::InputField* field = screen->inputNameBaby.Get();
+        if (!field->IsFocused()) {
+            Touch(input, Centre(*field->GetComponent<engine::RectTransform>()));
+        } else {
+            field->AppendText("Mia");
+            waitFrames = 30;
+        }
+        return true;
+    }
+    return false;
+}
+
+// Level 8's guess: accepted when it shows the food touched and rejected otherwise, to win; the
+// other way round to lose.
+std::vector<engine::ui::Button*> LevelScripts::GuessTaps(bool losing) {
+    for (auto* popup : engine::Object::FindObjectsOfType<minigames::PopupLevel8View>()) {
+        if (!Shown(popup) || !popup->image) continue;
+        const auto sprite = popup->image->GetSprite();
+        const bool same = sprite != nullptr && sprite->key == touchedFood;
+        return {(same != losing ? popup->BtnAccept : popup->BtnReject).Get()};
+    }
+    return {};
+}
+
 // Level 16: the finger rests on the phone while the partner sleeps and lifts as they wake; to lose
 // it stays down. Input off (a win, a catch) lifts it.
 bool LevelScripts::Hold(engine::InputSystem& input, bool losing) {
@@ -141,6 +243,8 @@ std::vector<engine::ui::Button*> LevelScripts::NextTaps(bool losing) {
     if (Is<minigames::Level15TapPercentTimelineController>(level)) return PercentTaps(losing);
     if (Is<minigames::Level24TapPercentTimeline>(level)) return LuckyTap(losing);
     if (Is<minigames::Level26TapGrowBabyController>(level)) return GrowTaps();
+    if (Is<minigames::Level8Controller>(level)) return GuessTaps(losing);
+    if (Is<minigames::Level28NameBabyController>(level)) return NameTaps();
     return {};
 }
 

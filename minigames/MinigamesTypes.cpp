@@ -30,6 +30,14 @@ void RegisterLevel26TapGrowBabyController(engine::ModuleBuilder& module);
 void RegisterLevel16SecretTextingPopupView(engine::ModuleBuilder& module);
 void RegisterLevel16SecretTextingPopupPresenter(engine::ModuleBuilder& module);
 void RegisterLevel16SecretTextingController(engine::ModuleBuilder& module);
+void RegisterPopupLevel8View(engine::ModuleBuilder& module);
+void RegisterPopupLevel8ScreenPresenter(engine::ModuleBuilder& module);
+void RegisterLevel8Controller(engine::ModuleBuilder& module);
+void RegisterLevel28ChooseBabyGenderScreenView(engine::ModuleBuilder& module);
+void RegisterLevel28NameBabyScreenView(engine::ModuleBuilder& module);
+void RegisterLevel28ChooseBabyGenderScreenPresenter(engine::ModuleBuilder& module);
+void RegisterLevel28NameBabyScreenPresenter(engine::ModuleBuilder& module);
+void RegisterLevel28NameBabyController(engine::ModuleBuilder& module);
 
 void RegisterTypes(engine::TypeRegistry& registry) {
     auto module = registry.Module("minigames");
@@ -62,6 +70,15 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterLevel16SecretTextingPopupView(module);
     RegisterLevel16SecretTextingPopupPresenter(module);
     RegisterLevel16SecretTextingController(module);
+    // Guess the food and name the baby.
+    RegisterPopupLevel8View(module);
+    RegisterPopupLevel8ScreenPresenter(module);
+    RegisterLevel8Controller(module);
+    RegisterLevel28ChooseBabyGenderScreenView(module);
+    RegisterLevel28NameBabyScreenView(module);
+    RegisterLevel28ChooseBabyGenderScreenPresenter(module);
+    RegisterLevel28NameBabyScreenPresenter(module);
+    RegisterLevel28NameBabyController(module);
 }
 
 } // namespace minigames

@@ -315,11 +315,14 @@ TEST(RunnerTests, AFreshProfilesThirtyThreeLevelsPlayEachAuthoredTemplateToItsRe
         if (line.rfind("level ", 0) == 0 && line.find(" (") != std::string::npos) ends.push_back(line);
     }
     // Every third level is played to a loss where its template can lose (15 at the choice, 24 on
-    // Yellow); the chats, the tap timeline and the held texting (16, a winning turn) are won.
+    // Yellow, 27 by wrong guesses); the chats, the tap timeline, the grown baby and the named one
+    // are won on any turn.
     const std::vector<std::pair<int, std::string>> authored = {
-        {1, "won (PhoneTextingLevel)"}, {3, "won (Level3Remake)"},        {9, "won (Level9TapTimeline)"},
-        {15, "lost (Level15TapPercent)"}, {16, "won (Level16SecretTexting)"}, {20, "won (Level20TapPercent)"},
-        {24, "lost (Level24LuckyTap)"}, {26, "won (Level26TapGrowBaby)"},
+        {1, "won (PhoneTextingLevel)"},    {3, "won (Level3Remake)"},         {8, "won (Level8GuessFood)"},
+        {9, "won (Level9TapTimeline)"},    {15, "lost (Level15TapPercent)"},  {16, "won (Level16SecretTexting)"},
+        {20, "won (Level20TapPercent)"},   {22, "won (Level22GuessFood)"},    {23, "won (Level3Remake)"},
+        {24, "lost (Level24LuckyTap)"},    {26, "won (Level26TapGrowBaby)"},  {27, "lost (Level8GuessFood)"},
+        {28, "won (Level28NameBaby)"},
     };
     ASSERT_EQ(ends.size(), 33u) << run.output;
     for (const auto& [level, result] : authored) {

@@ -109,8 +109,14 @@ protected:
         Await(start);
     }
 
-    // A finger's tap on the button's centre, then the frame after the lift.
-    void Tap(const engine::ui::Button* button) {
+    // The live level's controller.
+    template <class T>
+    T* Level() const {
+        return dynamic_cast<T*>(levels->CurrentLevelController.TryGet());
+    }
+
+    // A finger's tap on the element's centre, then the frame after the lift.
+    void Tap(const engine::Component* button) {
         ASSERT_NE(button, nullptr);
         ASSERT_TRUE(button->GetSceneObject()->ActiveInHierarchy()) << button->Name() << " is hidden";
         const auto corners = button->GetComponent<engine::RectTransform>()->GetWorldCorners();
