@@ -72,6 +72,22 @@ TEST_F(GameDataTests, TheChoicesOfAPlayerSurviveASaveAndALoadUnchanged) {
     EXPECT_FALSE(loaded->isFirstOpen);
 }
 
+TEST_F(GameDataTests, ATypedBabyNameIsStoredEscapedWithInvalidBytesReplaced) {
+    {
+        auto project = BuildProject();
+        auto choices = LoadChoices(project);
+        choices->SetChildName(" \"Li\\a\"\xff ");
+        auto save = project->Resolve<foundation::IHandleUserDataServices>()->Save(choices, true);
+        ASSERT_TRUE(runtime.RunUntil([&] { return save.IsCompleted(); }));
+        save.GetResult();
+        project->Dispose();
+    }
+    const std::string stored = preferences->GetString("LD-UserLocalData");
+    EXPECT_NE(stored.find(R"("BabyName":" \"Li\\a\")"), std::string::npos) << stored;
+    const auto loaded = LoadChoices(BuildProject());
+    EXPECT_EQ(loaded->BabyName, " \"Li\\a\"\xEF\xBF\xBD ");
+}
+
 TEST_F(GameDataTests, TheShippedTablesLoadAndEveryTokenOfTheChatHasAWordForBothGenders) {
     auto project = BuildProject();
     LoadTables(project);

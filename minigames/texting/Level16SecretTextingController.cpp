@@ -55,23 +55,26 @@ engine::Task<void> Level16SecretTextingController::InitLevel() {
 
 void Level16SecretTextingController::PlayGame() {
     playerInputManager->SetActive(true);
-    if (CancellationTokenSource) LoverRandomWakeUp(CancellationTokenSource->Token()).Forget();
+    if (CancellationTokenSource) {
+        LoverRandomWakeUp(engine::Ref<Level16SecretTextingController>(this), CancellationTokenSource->Token()).Forget();
+    }
 }
 
-engine::Task<void> Level16SecretTextingController::LoverRandomWakeUp(engine::CancellationToken token) {
+engine::Task<void> Level16SecretTextingController::LoverRandomWakeUp(engine::Ref<Level16SecretTextingController> self,
+                                                                   engine::CancellationToken token) {
     try {
         while (true) {
             co_await engine::Delay(Seconds(game::ExtensionMethods::RandomFloat(0, 3.0f, 5.0f)), token);
-            SetWaking(true);
-            co_await engine::Delay(Seconds(wakingAnimation.length - 0.1f), token);
-            isAwake = true;
+            self->SetWaking(true);
+            co_await engine::Delay(Seconds(self->wakingAnimation.length - 0.1f), token);
+            self->isAwake = true;
             co_await engine::Delay(Seconds(game::ExtensionMethods::RandomFloat(0, 1.0f, 3.0f)), token);
-            SetWaking(false);
-            isAwake = false;
+            self->SetWaking(false);
+            self->isAwake = false;
         }
     } catch (const engine::OperationCanceledException&) {
-        // Not after the level's own end: its objects are gone then.
-        if (!GetCancellationTokenOnDestroy().IsCancellationRequested()) SetWaking(false);
+        // A level that is gone has nothing to put back to sleep.
+        if (self) self->SetWaking(false);
     }
 }
 

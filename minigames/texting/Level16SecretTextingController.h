@@ -48,7 +48,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::Task<void> LoverRandomWakeUp(engine::CancellationToken token);
+    static engine::Task<void> LoverRandomWakeUp(engine::Ref<Level16SecretTextingController> self,
+                                                engine::CancellationToken token);
     void KillProgress();
     void SetWaking(bool waking);
 
