@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 class Runtime;
@@ -26,6 +28,8 @@ class PlayReport;
 // screen, one finger, a press in one frame and the lift in the next. Of every three levels it
 // wins two; the third it loses, retries through the rewarded ad, loses again and declines. It
 // prints each tap and asks the application to quit once the given number of levels is over.
+// Once in a run, when its coins buy a room not yet bought, it leaves a level through the HUD's
+// decor button, buys that room, repairs one of its items and goes back to play.
 class Autoplay {
 public:
     Autoplay(engine::Runtime& runtime, std::shared_ptr<engine::di::LifetimeScope> project, const PlayReport& report,
@@ -34,8 +38,17 @@ public:
     bool Finished() const { return finished; }
 
 private:
+    // Where the decor visit stands.
+    enum class Decor { NotYet, Buy, Open, Repair, BackFromRoom, Leave, Done };
+
     void OnFrame();
     engine::ui::Button* NextButton();
+    engine::ui::Button* NextDecorButton(const std::vector<engine::ui::Button*>& pressable) const;
+    // The decor visit's next step, once its button is tapped.
+    void DecorTapped();
+    // The price of the cheapest room not yet bought, or none.
+    std::optional<int> CheapestRoomOnSale() const;
+    void PrintRooms(const std::string& what) const;
 
     engine::Runtime& runtime;
     std::shared_ptr<engine::di::LifetimeScope> project;
@@ -54,6 +67,11 @@ private:
     std::optional<std::pair<float, float>> pressedAt;
     int cooldown = 0;
     bool finished = false;
+    Decor decor = Decor::NotYet;
+    // The button NextButton chose for the decor visit, if it did.
+    engine::ui::Button* decorButton = nullptr;
+    // The decor world's rooms and prices, read on first need.
+    mutable std::vector<std::pair<std::string, int>> roomPrices;
 };
 
 } // namespace app

@@ -40,6 +40,8 @@
 #include "meta/MetaTypes.h"
 #include "decor/DecorTypes.h"
 #include "game/scopes/GameLifetimeScope.h"
+#include "game/scopes/MainSceneScope.h"
+#include "decor/mode/RoomDecorScope.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
@@ -91,6 +93,8 @@ int Run(frontend::Runner& front) {
     minigames::RegisterTypes(engine::TypeRegistry::Global());
     meta::RegisterTypes(engine::TypeRegistry::Global());
     decor::RegisterTypes(engine::TypeRegistry::Global());
+    // The main scene's last step is the decor module's, above the game.
+    game::MainSceneScope::SetUpperLayerInstallers({&decor::RoomDecorScope::RegisterModule});
     // The project scope lives on its own object for the whole run; what the installers put on new
     // objects goes under it. The phone's services are this machine's stand-ins, and what the game
     // reports goes to analytics.jsonl.

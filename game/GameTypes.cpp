@@ -29,6 +29,8 @@ void RegisterLoseGameState(engine::ModuleBuilder& module);
 void RegisterChooseCharacterGenderState(engine::ModuleBuilder& module);
 void RegisterGameHomeState(engine::ModuleBuilder& module);
 void RegisterGameEndState(engine::ModuleBuilder& module);
+// Decor mode's face to the game flow.
+void RegisterIDecorModeManager(engine::ModuleBuilder& module);
 void RegisterGameRemoteConfig(engine::ModuleBuilder& module);
 void RegisterLevelManager(engine::ModuleBuilder& module);
 void RegisterIBaseGameplayController(engine::ModuleBuilder& module);
@@ -136,6 +138,8 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterChooseCharacterGenderState(module);
     RegisterGameHomeState(module);
     RegisterGameEndState(module);
+    // Decor mode's face to the game flow.
+    RegisterIDecorModeManager(module);
     // The level manager and the remote level order.
     RegisterGameRemoteConfig(module);
     RegisterLevelManager(module);

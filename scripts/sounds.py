@@ -62,6 +62,15 @@ def jingle(notes, step, hold, level=0.45):
     return out
 
 
+def hammer(knocks, gap):
+    """Knocks of a hammer: each a short low thud with a bright tick on top."""
+    out = []
+    for i in range(knocks):
+        tone(out, i * gap, 0.09, 140.0, 0.7, "triangle", attack=0.001, release=0.08)
+        tone(out, i * gap, 0.03, 1800.0, 0.25, "square", attack=0.001, release=0.025)
+    return out
+
+
 def loop(bars, beat, melody, bass, lead_shape):
     """Bars of four beats; `melody` and `bass` give one note name (or None) per beat. The last
     note ends before the loop's end, so the loop wraps without a click."""
@@ -94,6 +103,7 @@ def main():
     write("SFX_Win", jingle(["C5", "E5", "G5", "C6"], 0.12, 0.6))
     write("victory", jingle(["G4", "C5", "E5", "G5", "E5", "C6"], 0.1, 0.7))
     write("SFX_Lose", jingle(["G4", "Eb4", "C4"], 0.22, 0.6, level=0.4))
+    write("SFX_Hammer", hammer(3, 0.16))
     write("lose", jingle(["E4", "D4", "C4", "B3"], 0.2, 0.6, level=0.4))
     # The leaderboard's climb: a rising run under the rank counter.
     write("sfx_leaderboard", jingle(["C5", "D5", "E5", "G5", "A5", "C6", "E6"], 0.14, 0.8, level=0.4))

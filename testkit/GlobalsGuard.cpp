@@ -29,6 +29,7 @@
 #include "screens/widgets/CameraStacker.h"
 #include "services/ads/AdPlacement.h"
 #include "template_screens/base/QentroBaseScreenUtils.h"
+#include "game/scopes/MainSceneScope.h"
 #include "game/helpers/CharacterVocativeHelper.h"
 
 namespace testkit {
@@ -48,6 +49,7 @@ void GlobalsGuard::ResetAll() {
     foundation::SceneScope::ResetProjectScope();
     template_screens::QentroBaseScreenUtils::ResetInstance();
     game::CharacterVocativeHelper::Reset();
+    game::MainSceneScope::ResetUpperLayerInstallers();
 
     platform::PreferenceStore::ResetDefault();
     platform::DataDirectory::ResetOverride();

@@ -22,6 +22,8 @@
 #include "minigames/MinigamesTypes.h"
 #include "meta/MetaTypes.h"
 #include "decor/DecorTypes.h"
+#include "decor/mode/RoomDecorScope.h"
+#include "game/scopes/MainSceneScope.h"
 
 namespace testkit {
 
@@ -39,6 +41,7 @@ bool upperLayersRegistered = true;
 
 void ProjectScopeFixture::ResetRegistries(bool aboveTheTemplate) {
     upperLayersRegistered = aboveTheTemplate;
+    game::MainSceneScope::ResetUpperLayerInstallers();
     auto& types = engine::TypeRegistry::Global();
     types.Reset();
     engine::di::InjectableRegistry::Global().Reset();
@@ -54,6 +57,8 @@ void ProjectScopeFixture::ResetRegistries(bool aboveTheTemplate) {
     minigames::RegisterTypes(types);
     meta::RegisterTypes(types);
     decor::RegisterTypes(types);
+    // The main scene's decor step, as the runner hands it in.
+    game::MainSceneScope::SetUpperLayerInstallers({&decor::RoomDecorScope::RegisterModule});
 }
 
 foundation::CorvaleInstaller::UpperLayerInstallers ProjectScopeFixture::AllUpperLayers() {

@@ -264,7 +264,8 @@ std::vector<std::string> PlayLines(const std::string& output) {
     std::vector<std::string> kept;
     std::istringstream lines(output);
     for (std::string line; std::getline(lines, line);) {
-        for (const char* start : {"game: play ", "game: level ", "game: ad ", "game: autoplay ", "game: tap Btn"}) {
+        for (const char* start :
+             {"game: play ", "game: level ", "game: ad ", "game: autoplay ", "game: tap Btn", "game: decor "}) {
             if (line.rfind(start, 0) == 0) {
                 kept.push_back(line.substr(6));
                 break;
@@ -274,35 +275,47 @@ std::vector<std::string> PlayLines(const std::string& output) {
     return kept;
 }
 
-TEST(RunnerTests, AutoplayPlaysTheChatLevelsWinsTheOthersLosesEveryThirdRetriesThroughTheAdAndTheNextRunGoesOn) {
+TEST(RunnerTests, AutoplayPlaysTheChatsBuysARoomLosesEveryThirdRetriesItThroughTheAdDeclinesItAndTheNextRunGoesOn) {
     testkit::TempDirectory folder;
     const GameRun first = RunGame(folder, {"--headless", "--autoplay", "6"}, false);
     ASSERT_EQ(first.exitCode, 0) << first.errors << first.output;
     // Levels 1 and 3 are chats, which cannot be lost; each ends on an ad reply and its preview.
+    // Their wins pay for the cheapest room: the HUD's decor button, the room bought, one item
+    // repaired for coins, back to the game, and the level built again. Level 3, a chat, is won on
+    // its losing turn, so level 6 is the first loss.
     EXPECT_EQ(PlayLines(first.output),
-              (std::vector<std::string>{"level 1, 0 coins", "play level 1, 0 coins", "ad rewarded shown at TextingOption",
-                                        "tap BtnClose", "level 1 won (PhoneTextingLevel)", "play level 2, 50 coins",
-                                        "level 2 won (PlaceholderLevel)", "play level 3, 100 coins",
-                                        "ad rewarded shown at TextingOption", "tap BtnClose",
-                                        "level 3 won (Level3Remake)", "ad interstitial shown at PopupWin",
-                                        "play level 4, 150 coins", "level 4 won (PlaceholderLevel)",
-                                        "play level 5, 200 coins", "level 5 won (PlaceholderLevel)",
-                                        "play level 6, 250 coins", "tap BtnRetryAds",
-                                        "ad rewarded shown at RewardRetryLevel", "play level 6, 250 coins",
-                                        "tap BtnNoThanks", "level 6 lost (PlaceholderLevel)", "play level 7, 250 coins",
-                                        "autoplay over at level 7, 250 coins"}))
+              (std::vector<std::string>{
+                  "level 1, 0 coins", "play level 1, 0 coins", "decor rooms at start: none",
+                  "ad rewarded shown at TextingOption", "tap BtnClose", "level 1 won (PhoneTextingLevel)",
+                  "play level 2, 50 coins", "level 2 won (PlaceholderLevel)", "play level 3, 100 coins",
+                  "ad rewarded shown at TextingOption", "tap BtnClose", "level 3 won (Level3Remake)",
+                  "ad interstitial shown at PopupWin", "play level 4, 150 coins", "tap BtnDecorMode", "tap BtnBuy",
+                  "decor room bought, 70 coins: LivingRoom 0", "tap BtnBuild", "tap BtnUpgrade",
+                  "decor item repaired, 60 coins: LivingRoom 1", "tap BtnBack", "tap BtnBack", "play level 4, 60 coins",
+                  "level 4 won (PlaceholderLevel)", "play level 5, 110 coins", "level 5 won (PlaceholderLevel)",
+                  "play level 6, 160 coins", "tap BtnRetryAds", "ad rewarded shown at RewardRetryLevel",
+                  "play level 6, 160 coins", "tap BtnNoThanks", "level 6 lost (PlaceholderLevel)",
+                  "play level 7, 160 coins", "autoplay over at level 7, 160 coins"}))
         << first.output;
-    EXPECT_NE(first.output.find("game: screen 1.MainScene/PhoneTextingScreenView"), std::string::npos);
-    EXPECT_NE(first.output.find("game: screen 1.MainScene/PopupWinScreenView"), std::string::npos);
-    EXPECT_NE(first.output.find("game: screen 1.MainScene/PopupLoseScreenView"), std::string::npos);
+    for (const char* screen : {"PhoneTextingScreenView", "PopupWinScreenView", "PopupLoseScreenView", "DecorRoomScreenView",
+                               "UpgradeRoomScreenView"}) {
+        EXPECT_NE(first.output.find(std::string("game: screen 1.MainScene/") + screen), std::string::npos) << screen;
+    }
     EXPECT_EQ((first.output + first.errors).find("[Exception]"), std::string::npos) << first.output << first.errors;
+    {
+        // The next level's result saved the room with the coins it cost.
+        platform::SqlitePreferenceStore preferences(folder.Path() / "data" / std::string(platform::PreferenceStore::kFileName));
+        EXPECT_EQ(boost::json::parse(preferences.GetString("LD-RoomDecorLocalData")),
+                  boost::json::parse(R"({"DecorRoomModels": {"LivingRoom": 1}})"));
+    }
 
+    // After a restart the room is still bought; too few coins for the next one, so no visit.
     const GameRun second = RunGame(folder, {"--headless", "--autoplay", "1"}, false);
     ASSERT_EQ(second.exitCode, 0) << second.errors << second.output;
-    EXPECT_EQ(PlayLines(second.output), (std::vector<std::string>{"level 7, 250 coins", "play level 7, 250 coins",
-                                                                  "level 7 won (PlaceholderLevel)",
-                                                                  "play level 8, 300 coins",
-                                                                  "autoplay over at level 8, 300 coins"}))
+    EXPECT_EQ(PlayLines(second.output),
+              (std::vector<std::string>{"level 7, 160 coins", "play level 7, 160 coins",
+                                        "decor rooms at start: LivingRoom 1", "level 7 won (PlaceholderLevel)",
+                                        "play level 8, 210 coins", "autoplay over at level 8, 210 coins"}))
         << second.output;
 }
 

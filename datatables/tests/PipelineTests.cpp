@@ -265,7 +265,8 @@ TEST_F(PipelineTests, RemoteModeFallsBackToThePackedResources) {
     EXPECT_EQ(Warnings("is not exists!!!, Continue load from resource"), 1u);
     EXPECT_EQ(Warnings("[BlueprintReader] Blueprint Quest is not exists at the local folder, try to load from "
                        "resource folder"), 1u);
-    EXPECT_EQ(Warnings("is not exists at the local folder"), 1u);
+    // This table and the game's quest table, the one table of the game read from the archive first.
+    EXPECT_EQ(Warnings("is not exists at the local folder"), 2u);
     EXPECT_EQ(reads.back().CurrentProgress, 4);
     EXPECT_EQ(succeeded, 1);
 }

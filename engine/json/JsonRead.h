@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -74,11 +75,35 @@ struct IsVector : std::false_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
 
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+
 } // namespace detail
+
+// A type of a higher layer reads itself when its namespace declares
+// `void ReadJsonValue(const boost::json::value&, T&, const std::string& path)` (found by argument-
+// dependent lookup, so the header declaring it must be included where Read<T> is used).
+template <class T>
+concept ReadsItsOwnJson = requires(const boost::json::value& json, T& target, const std::string& path) {
+    ReadJsonValue(json, target, path);
+};
 
 template <class T>
 void Read(const boost::json::value& json, T& target, const std::string& path) {
-    if constexpr (std::is_same_v<T, bool>) {
+    if constexpr (ReadsItsOwnJson<T>) {
+        ReadJsonValue(json, target, path);
+    } else if constexpr (detail::IsOptional<T>::value) {
+        // null is "no value"; a member left out keeps what the field held.
+        if (json.is_null()) {
+            target.reset();
+        } else {
+            typename T::value_type value{};
+            Read(json, value, path);
+            target = std::move(value);
+        }
+    } else if constexpr (std::is_same_v<T, bool>) {
         if (!json.is_bool()) ThrowWrongKind(path, "a boolean");
         target = json.get_bool();
     } else if constexpr (std::is_enum_v<T>) {

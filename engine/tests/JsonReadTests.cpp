@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/text/Format.h"
+#include "engine/time/DateTimeJson.h"
 
 #include <boost/describe/class.hpp>
 #include <gtest/gtest.h>
@@ -94,6 +95,29 @@ TEST(JsonReadTests, NestingBeyondTheLimitIsRefused) {
 
 TEST(JsonReadTests, MalformedTextIsAFormatException) {
     EXPECT_THROW(json::Parse("{\"a\": "), FormatException);
+}
+
+struct Window {
+    std::optional<std::string> tag;
+    std::optional<int> count = 4;
+    DateTime begin;
+    BOOST_DESCRIBE_CLASS(Window, (), (tag, count, begin), (), ())
+};
+
+TEST(JsonReadTests, OptionalsAndDatesReadThroughTheirOwnForms) {
+    const auto read = json::Read<Window>(json::Parse(R"({"tag": "Chest", "count": null, "begin": "2025-01-31T23:59:00Z"})"));
+    EXPECT_EQ(read.tag, "Chest");
+    EXPECT_FALSE(read.count.has_value());
+    EXPECT_EQ(read.begin, DateTime(2025, 1, 31, 23, 59, 0, DateTimeKind::Utc));
+    EXPECT_EQ(read.begin.Kind(), DateTimeKind::Utc);
+
+    const auto absent = json::Read<Window>(json::Parse("{}"));
+    EXPECT_FALSE(absent.tag.has_value());
+    EXPECT_EQ(absent.count, 4);
+
+    EXPECT_THROW(json::Read<Window>(json::Parse(R"({"begin": "31 January"})")), FormatException);
+    EXPECT_THROW(json::Read<Window>(json::Parse(R"({"begin": 5})")), FormatException);
+    EXPECT_THROW(json::Read<Window>(json::Parse(R"({"tag": 5})")), FormatException);
 }
 
 } // namespace

@@ -175,5 +175,17 @@ TEST(TweenSceneTests, PunchSwingsAndComesBack) {
     EXPECT_NEAR(punch->OffsetAt(0.125f).y, 2.0f * 0.875f, 1e-5f); // the first swing's peak
 }
 
+TEST(TweenSceneTests, APunchWithoutVibratoKicksOnceAndComesBack) {
+    SceneFixture f;
+    auto* t = SceneObject::Create("Banner")->GetTransform();
+    auto punch = PunchScale(t, {1.0f / 3, 1.0f / 3, 1.0f / 3}, 0.75f, 0, 0.0f);
+    EXPECT_NEAR(punch->OffsetAt(0.5f).x, 1.0f / 3, 1e-5f);
+    EXPECT_NEAR(punch->OffsetAt(0.25f).x, std::sin(Mathf::PI * 0.25f) / 3, 1e-5f);
+    f.rt.StepFrames(24, 1.0f / 32.0f);
+    EXPECT_FALSE(punch->IsActive());
+    ExpectNear(t->LocalScale(), {1.0f, 1.0f, 1.0f}, "back at the start");
+    EXPECT_THROW(PunchScale(t, {1, 1, 1}, 1.0f, -1), ArgumentOutOfRangeException);
+}
+
 } // namespace
 } // namespace engine::tween

@@ -22,12 +22,13 @@ PunchTween::PunchTween(Key, Getter getter, Setter setter, const Vector3& punch, 
       elasticity_(Mathf::Clamp01(elasticity)) {
     if (!getter_) throw ArgumentNullException("getter");
     if (!setter_) throw ArgumentNullException("setter");
-    if (vibrato < 1) throw ArgumentOutOfRangeException("vibrato", std::to_string(vibrato));
+    if (vibrato < 0) throw ArgumentOutOfRangeException("vibrato", std::to_string(vibrato));
     ease_ = Ease::Linear;
 }
 
 Vector3 PunchTween::OffsetAt(float t) const {
     t = Mathf::Clamp01(t);
+    if (vibrato_ == 0) return punch_ * std::sin(Mathf::PI * t);
     float swing = std::sin(2.0f * Mathf::PI * static_cast<float>(vibrato_) * t);
     if (swing < 0.0f) swing *= elasticity_;
     return punch_ * ((1.0f - t) * swing);

@@ -10,8 +10,8 @@ namespace engine::tween {
 
 // A kick away from the start value and back: vibrato swings over the duration, shrinking to
 // nothing at the end, so the value ends where it started. The swings toward the punch go the
-// whole (shrinking) way; those back past the start go elasticity (0..1) of it. Linear unless
-// an ease is set.
+// whole (shrinking) way; those back past the start go elasticity (0..1) of it. Vibrato 0 is one
+// kick without swings: out to the punch and back. Linear unless an ease is set.
 class PunchTween final : public Tween {
     struct Key {};
 
@@ -19,7 +19,7 @@ public:
     using Getter = std::function<Vector3()>;
     using Setter = std::function<void(const Vector3&)>;
 
-    // Playing from the next tween pass. vibrato >= 1; elasticity is clamped to 0..1.
+    // Playing from the next tween pass. vibrato >= 0; elasticity is clamped to 0..1.
     static std::shared_ptr<PunchTween> Create(Getter getter, Setter setter, const Vector3& punch, float duration,
                                               int vibrato = 10, float elasticity = 1.0f);
     PunchTween(Key, Getter getter, Setter setter, const Vector3& punch, float duration, int vibrato, float elasticity);

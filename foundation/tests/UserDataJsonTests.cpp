@@ -260,3 +260,33 @@ TEST_F(UserDataJsonTests, OnlyRegisteredLocalDataClassesAreRead) {
 
 } // namespace
 } // namespace foundation
+
+namespace foundation {
+namespace {
+
+struct Diary : testing::Recorded {
+    std::optional<engine::DateTime> since;
+    std::optional<int> pages;
+    BOOST_DESCRIBE_CLASS(Diary, (), (since, pages), (), ())
+};
+
+TEST_F(UserDataJsonTests, OptionalsRoundTripAbsentAsAbsent) {
+    RegisterLocalData<Diary>(registry, "game", "Diary", "Qentro.Diary");
+    Diary empty;
+    EXPECT_EQ(Write(empty), R"({"since":null,"pages":null})");
+    auto read = std::dynamic_pointer_cast<Diary>(setting.DeserializeObject(Write(empty), engine::TypeKey::Of<Diary>()));
+    ASSERT_NE(read, nullptr);
+    EXPECT_FALSE(read->since.has_value());
+    EXPECT_FALSE(read->pages.has_value());
+
+    Diary full;
+    full.since = engine::DateTime(2025, 1, 31, 23, 59, 0, engine::DateTimeKind::Utc);
+    full.pages = 0;
+    read = std::dynamic_pointer_cast<Diary>(setting.DeserializeObject(Write(full), engine::TypeKey::Of<Diary>()));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->since, full.since);
+    EXPECT_EQ(read->pages, 0);
+}
+
+} // namespace
+} // namespace foundation

@@ -17,6 +17,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -134,6 +135,12 @@ struct IsVector : std::false_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
 
+// An optional value: null when absent, so an absent one reads back absent (not as a zero value).
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+
 template <class T>
 struct IsStringMap : std::false_type {};
 template <class V, class C, class A>
@@ -232,6 +239,12 @@ void WriteJson(PlayerDataJsonWriter& writer, const T& value) {
         }
     } else if constexpr (std::is_same_v<T, std::string>) {
         writer.String(value);
+    } else if constexpr (IsOptional<T>::value) {
+        if (value) {
+            WriteJson<typename T::value_type>(writer, *value);
+        } else {
+            writer.Raw("null");
+        }
     } else if constexpr (std::is_same_v<T, engine::DateTime>) {
         writer.String(value.ToIsoString());
     } else if constexpr (IsSharedPtr<T>::value) {
@@ -350,6 +363,14 @@ void ReadJson(const PlayerDataJsonReader& reader, const boost::json::value& json
         ReadFloat(json, target, path);
     } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string>) {
         engine::json::Read(json, target, path);
+    } else if constexpr (IsOptional<T>::value) {
+        if (json.is_null()) {
+            target.reset();
+        } else {
+            typename T::value_type value{};
+            ReadJson(reader, json, value, path);
+            target = std::move(value);
+        }
     } else if constexpr (std::is_same_v<T, engine::DateTime>) {
         if (!json.is_string() || !engine::DateTime::TryParseRoundTrip(json.get_string(), target)) {
             PlayerDataJsonReader::WrongKind(path, "a date in ISO 8601 form");

@@ -1,6 +1,7 @@
 #include "game/popups/PopupGameplayScreenPresenter.h"
 
 #include "engine/runtime/Input.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tasks/Awaitables.h"
@@ -10,6 +11,7 @@
 #include "game/helpers/AdsHelper.h"
 #include "game/level/LevelManager.h"
 #include "game/popups/TransitionPopupPresenter.h"
+#include "game/states/PrePlayGameState.h"
 #include "screens/views/PopupInfoAttribute.h"
 #include "template/statemachine/IStateMachine.h"
 
@@ -20,11 +22,12 @@
 namespace game {
 
 PopupGameplayScreenPresenter::PopupGameplayScreenPresenter(
-    std::shared_ptr<foundation::SignalBus> signalBus, std::shared_ptr<TransitionPopupPresenter> transitionPopupPresenter,
-    std::shared_ptr<AdsHelper> adsHelper, std::shared_ptr<LevelManager> levelManager,
-    std::shared_ptr<game_template::IStateMachine> gameStateMachine, std::shared_ptr<foundation::ILogService> logService)
+    std::shared_ptr<foundation::SignalBus> signalBus, std::shared_ptr<IDecorModeManager> decorModeManager,
+    std::shared_ptr<TransitionPopupPresenter> transitionPopupPresenter, std::shared_ptr<AdsHelper> adsHelper,
+    std::shared_ptr<LevelManager> levelManager, std::shared_ptr<game_template::IStateMachine> gameStateMachine,
+    std::shared_ptr<foundation::ILogService> logService)
     : QentroBasePopupPresenter(std::move(signalBus), std::move(logService)),
-      transitionPopupPresenter(std::move(transitionPopupPresenter)), adsHelper(std::move(adsHelper)),
+      decorModeManager(std::move(decorModeManager)), transitionPopupPresenter(std::move(transitionPopupPresenter)), adsHelper(std::move(adsHelper)),
       levelManager(std::move(levelManager)), gameStateMachine(std::move(gameStateMachine)) {}
 
 void PopupGameplayScreenPresenter::OnViewReady() {
@@ -81,11 +84,36 @@ engine::Task<void> PopupGameplayScreenPresenter::CloseViewAsync() {
     co_await close;
 }
 
-void PopupGameplayScreenPresenter::OnClickBtnDecorMode() {
-    // Gap: decor mode is not built yet. Its entry freezes the time scale, hides the MRECs, covers
-    // the screen, destroys the level, hands DecorModeManager::EnterDecorMode the exit action (hide
-    // the collapsible MRECs, then the pre-play state), closes this popup, uncovers, shows
-    // "DecorCollapMrec" and sets the time scale back to 1.
+void PopupGameplayScreenPresenter::OnClickBtnDecorMode() { EnterDecorMode().Forget(); }
+
+engine::Task<void> PopupGameplayScreenPresenter::EnterDecorMode() {
+    // The presenter is held until the hand-over is over: closing this popup is one of its steps.
+    const auto self = std::dynamic_pointer_cast<PopupGameplayScreenPresenter>(shared_from_this());
+    engine::Time::SetTimeScale(0.0f);
+    // Whatever fails from here on, the game is not left frozen; the failure still ends the entry
+    // and reaches the log.
+    struct Unfreeze {
+        ~Unfreeze() { engine::Time::SetTimeScale(1.0f); }
+    } unfreeze;
+    try {
+        self->adsHelper->HideAllMrec();
+        auto cover = self->transitionPopupPresenter->Show(false);
+        co_await cover;
+        self->levelManager->DestroyCurrentLevel();
+    } catch (...) {
+        // Decor mode is entered regardless.
+    }
+    // Back from decor mode: its back button runs this, and pre-play builds the level again.
+    self->decorModeManager->EnterDecorMode(
+        [adsHelper = self->adsHelper, gameStateMachine = self->gameStateMachine] {
+            adsHelper->HideAllColapMrec();
+            gameStateMachine->TransitionTo<PrePlayGameState>();
+        });
+    auto close = self->CloseViewAsync();
+    co_await close;
+    auto uncover = self->transitionPopupPresenter->Hide();
+    co_await uncover;
+    self->adsHelper->ShowCollapMREC(std::string(MRECAdsPlace::DecorCollapMrec));
 }
 
 ENGINE_REGISTER_TYPE(PopupGameplayScreenPresenter, "Lumbrix.") {

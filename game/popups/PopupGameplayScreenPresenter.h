@@ -9,6 +9,7 @@
 #include "game/level/LevelManager.h"
 #include "game/popups/PopupGameplayScreenView.h"
 #include "game/popups/TransitionPopupPresenter.h"
+#include "game/states/IDecorModeManager.h"
 #include "template/statemachine/IStateMachine.h"
 #include "template_screens/base/QentroBasePopupPresenter.h"
 
@@ -21,9 +22,10 @@ namespace game {
 // decor button, which slides off shortly after the player's first touch of the level.
 class PopupGameplayScreenPresenter : public template_screens::QentroBasePopupPresenter<PopupGameplayScreenView> {
 public:
-    using Dependencies = engine::di::Deps<foundation::SignalBus, TransitionPopupPresenter, AdsHelper, LevelManager,
-                                          game_template::IStateMachine, foundation::ILogService>;
+    using Dependencies = engine::di::Deps<foundation::SignalBus, IDecorModeManager, TransitionPopupPresenter, AdsHelper,
+                                          LevelManager, game_template::IStateMachine, foundation::ILogService>;
     PopupGameplayScreenPresenter(std::shared_ptr<foundation::SignalBus> signalBus,
+                                 std::shared_ptr<IDecorModeManager> decorModeManager,
                                  std::shared_ptr<TransitionPopupPresenter> transitionPopupPresenter,
                                  std::shared_ptr<AdsHelper> adsHelper, std::shared_ptr<LevelManager> levelManager,
                                  std::shared_ptr<game_template::IStateMachine> gameStateMachine,
@@ -36,6 +38,7 @@ public:
     engine::Task<void> CloseViewAsync() override;
 
     void HideDecorMode();
+    // The hand-over to decor mode; runs on by itself.
     void OnClickBtnDecorMode();
 
 private:
@@ -43,6 +46,9 @@ private:
     void EndWatch();
     // The first frame with a touch on the screen, then the slide-out 0.4 s of game time later.
     engine::Task<void> WatchFirstTouch(engine::CancellationToken token);
+    engine::Task<void> EnterDecorMode();
+
+    std::shared_ptr<IDecorModeManager> decorModeManager;
 
     std::shared_ptr<TransitionPopupPresenter> transitionPopupPresenter;
     std::shared_ptr<AdsHelper> adsHelper;

@@ -29,7 +29,22 @@
 #include "template/connectivity/IInternetService.h"
 #include "template/controllers/QentroLevelDataController.h"
 
+#include <utility>
+
 namespace game {
+
+namespace {
+MainSceneScope::UpperLayerInstallers& UpperLayers() {
+    static MainSceneScope::UpperLayerInstallers installers;
+    return installers;
+}
+} // namespace
+
+void MainSceneScope::SetUpperLayerInstallers(UpperLayerInstallers installers) { UpperLayers() = std::move(installers); }
+
+const MainSceneScope::UpperLayerInstallers& MainSceneScope::GetUpperLayerInstallers() { return UpperLayers(); }
+
+void MainSceneScope::ResetUpperLayerInstallers() { UpperLayers() = {}; }
 
 void MainSceneScope::Configure(engine::di::ContainerBuilder& builder) {
     using engine::di::Lifetime;
@@ -45,7 +60,7 @@ void MainSceneScope::Configure(engine::di::ContainerBuilder& builder) {
     builder.Register<PlayerInputManager>(Lifetime::Singleton).AsSelf();
     foundation::ContainerExtensions::AsInterfacesAndSelf(builder.Register<GameStateMachine>(Lifetime::Singleton));
     RegisterEachState(builder);
-    // Main-scope step 12, the decor module (RoomDecorScope::RegisterModule), comes with decor mode.
+    if (const auto& decor = UpperLayers().RegisterDecorModule) decor(builder);
 }
 
 ENGINE_REGISTER_TYPE(MainSceneScope, "Lumbrix.") {

@@ -3,10 +3,14 @@
 #include "engine/di/InjectableRegistry.h"
 #include "engine/types/RegisterType.h"
 #include "game/level/LevelManager.h"
+#include "foundation/di/DIExtensions.h"
+#include "foundation/di/IDependencyContainer.h"
 #include "game/popups/TransitionPopupPresenter.h"
+#include "game/states/IDecorModeManager.h"
 #include "game/states/PlayGameState.h"
 #include "screens/manager/IScreenManager.h"
 
+#include <memory>
 #include <utility>
 
 namespace game {
@@ -20,9 +24,15 @@ PrePlayGameState::PrePlayGameState(std::shared_ptr<LevelManager> levelManager,
 void PrePlayGameState::Enter() { Prepare().Forget(); }
 
 engine::Task<void> PrePlayGameState::Prepare() {
-    // Gap: decor mode is not built yet; behind the open cover this closes a decor screen left
-    // open (DecorModeManager::CloseDecorScreen, resolved from the scene's container).
-    auto cover = transitionPopupPresenter->Show([] {}, false);
+    // Behind the open cover, a decor screen left open is closed (a scene without decor mode has none).
+    auto cover = transitionPopupPresenter->Show(
+        [] {
+            std::shared_ptr<IDecorModeManager> decor;
+            if (const auto container = foundation::DIExtensions::GetCurrentContainer(); container && container->TryResolve(decor)) {
+                decor->CloseDecorScreen();
+            }
+        },
+        false);
     co_await cover;
     auto load = levelManager->LoadCurrentLevel();
     co_await load;

@@ -1,5 +1,6 @@
 #include "game/data/SFXDataBlueprint.h"
 #include "game/helpers/AudioHelper.h"
+#include "game/scopes/MainSceneScope.h"
 #include "game/states/ChooseCharacterGenderState.h"
 #include "game/states/GameEndState.h"
 #include "game/states/GameHomeState.h"
@@ -88,16 +89,18 @@ TEST_F(GameStateMachineTests, EveryGameStateIsGivenTheMachineAndAPlainStateIsNot
     EXPECT_EQ(machine->StateCount(), 2);
 }
 
-TEST_F(GameStateMachineTests, TheMainScenesMachineHoldsTheSevenGameStates) {
+TEST_F(GameStateMachineTests, TheMainScenesMachineHoldsTheSevenGameStatesAndDecorModes) {
     auto scope = project->CreateChild([](engine::di::ContainerBuilder& builder) {
         using engine::di::Lifetime;
         builder.Register<AudioHelper>(Lifetime::Singleton).AsSelf();
         RegisterEachState(builder);
+        // Decor mode's state needs its module, handed in as the runner hands it in.
+        MainSceneScope::GetUpperLayerInstallers().RegisterDecorModule(builder);
         builder.Register<GameStateMachine>(Lifetime::Singleton).As<game_template::IStateMachine>();
     });
     auto machine = std::dynamic_pointer_cast<GameStateMachine>(scope->Resolve<game_template::IStateMachine>());
     ASSERT_NE(machine, nullptr);
-    EXPECT_EQ(machine->StateCount(), 7);
+    EXPECT_EQ(machine->StateCount(), 8);
     EXPECT_EQ(machine->CurrentState(), nullptr) << "nothing before the start";
     scope->Dispose();
 }

@@ -5,6 +5,7 @@
 // and analytics.
 #include "engine/assets/AssetStore.h"
 #include "engine/content/Instantiate.h"
+#include "engine/core/Exceptions.h"
 #include "engine/content/Prototype.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/RectTransform.h"
@@ -26,6 +27,7 @@
 #include "game/popups/PopupNoInternetScreenPresenter.h"
 #include "game/popups/PopupWinScreenPresenter.h"
 #include "game/popups/TransitionPopupPresenter.h"
+#include "game/states/IDecorModeManager.h"
 #include "game/states/PrePlayGameState.h"
 #include "screens/manager/IScreenManager.h"
 #include "screens/manager/SceneDirector.h"
@@ -45,6 +47,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,6 +75,20 @@ public:
     std::atomic<bool> online{true};
 };
 
+// Decor mode as the HUD and pre-play reach it: each call noted; the exit action kept.
+class RecordedDecorMode final : public IDecorModeManager {
+public:
+    void EnterDecorMode(std::function<void()> exit) override {
+        calls.push_back("enter");
+        exitDecorState = std::move(exit);
+        if (fails) throw engine::InvalidOperationException("no decor mode");
+    }
+    void CloseDecorScreen() override { calls.push_back("close"); }
+    std::vector<std::string> calls;
+    std::function<void()> exitDecorState;
+    bool fails = false;
+};
+
 class MainSceneFixture : public testkit::GameFlowFixture {
 protected:
     MainSceneFixture() {
@@ -82,6 +99,7 @@ protected:
             builder.RegisterInstance<foundation::IAudioService>(sounds);
             builder.RegisterInstance<game_template::IInternetService>(connection);
             builder.RegisterInstance<services::IAnalyticServices>(analytics);
+            builder.RegisterInstance<IDecorModeManager>(decorMode);
             builder.Register<TransitionPopupPresenter>(
                        [this](engine::di::IObjectResolver&) { return std::make_shared<TransitionPopupPresenter>(cover); },
                        engine::di::Lifetime::Singleton)
@@ -116,6 +134,7 @@ protected:
 
     std::shared_ptr<Sounds> sounds = std::make_shared<Sounds>();
     std::shared_ptr<Connection> connection = std::make_shared<Connection>();
+    std::shared_ptr<RecordedDecorMode> decorMode = std::make_shared<RecordedDecorMode>();
     std::shared_ptr<testkit::RecordingAnalytics> analytics = std::make_shared<testkit::RecordingAnalytics>();
     TransitionPopupView* cover = nullptr;
     screens::RootUICanvas* canvas = nullptr;

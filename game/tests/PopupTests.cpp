@@ -306,3 +306,66 @@ TEST_F(NoInternetTests, ALinkBackBetweenProbesEndsTheAttemptAfterTheNextProbe) {
 
 } // namespace
 } // namespace game
+
+namespace game {
+namespace {
+
+class DecorEntryTests : public CoverTests {};
+
+TEST_F(DecorEntryTests, TheHudsDecorButtonCoversAndDestroysTheLevelWithTimeStoppedThenHandsOverAndUncovers) {
+    MakeCover();
+    FillLevelTable(5, {"Levels/PlaceholderLevel"});
+    auto load = levels->LoadCurrentLevel();
+    Await(load);
+    ASSERT_TRUE(levels->CurrentLevelGameobject);
+    project->Resolve<AdsHelper>()->ShowMREC("LevelMrec");
+    auto hud = Open<PopupGameplayScreenPresenter>();
+    ads->calls.clear();
+
+    hud->OnClickBtnDecorMode();
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+    ASSERT_FALSE(ads->calls.empty());
+    EXPECT_EQ(ads->calls.front(), "HideMREC LevelMrec") << "before the cover shows";
+    ASSERT_TRUE(runtime.RunUntil([&] { return !decorMode->calls.empty(); }));
+    EXPECT_TRUE(Shown()) << "the switch happens behind the cover";
+    EXPECT_FALSE(levels->CurrentLevelGameobject);
+    EXPECT_EQ(decorMode->calls, (std::vector<std::string>{"enter"}));
+    ASSERT_TRUE(runtime.RunUntil([&] { return engine::Time::TimeScale() == 1.0f; }));
+    EXPECT_EQ(hud->GetScreenStatus(), screens::ScreenStatus::Closed);
+    EXPECT_FALSE(presenter->IsOpened());
+    EXPECT_EQ(ads->calls.back(), "ShowCollapsibleMREC DecorCollapMrec");
+
+    // Back from decor mode: the collapsible MRECs go and pre-play builds the level again.
+    ads->calls.clear();
+    decorMode->exitDecorState();
+    EXPECT_EQ(ads->calls, (std::vector<std::string>{"HideCollapsibleMREC DecorCollapMrec"}));
+    EXPECT_TRUE(AskedForPrePlay());
+}
+
+TEST_F(DecorEntryTests, AnEntryThatFailsAfterTheGuardedStepsStillSetsTimeGoingAgain) {
+    MakeCover();
+    auto hud = Open<PopupGameplayScreenPresenter>();
+    decorMode->fails = true;
+    hud->OnClickBtnDecorMode();
+    ASSERT_TRUE(runtime.RunUntil([&] { return !decorMode->calls.empty(); }));
+    runtime.StepFrames(2);
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+    EXPECT_TRUE(runtime.Log().Contains("no decor mode")) << "the failure reaches the log";
+    EXPECT_EQ(hud->GetScreenStatus(), screens::ScreenStatus::Opened) << "the rest of the entry does not run";
+}
+
+TEST_F(DecorEntryTests, PrePlayClosesTheDecorScreenOnceTheCoverIsOpen) {
+    MakeCover();
+    FillLevelTable(5, {"Levels/PlaceholderLevel"});
+    PrePlayGameState prePlay(levels, manager, presenter);
+    prePlay.StateMachine = states.get();
+    prePlay.Enter();
+    EXPECT_TRUE(decorMode->calls.empty()) << "the cover is still opening";
+    ASSERT_TRUE(runtime.RunUntil([&] { return !decorMode->calls.empty(); }));
+    EXPECT_EQ(decorMode->calls, (std::vector<std::string>{"close"}));
+    EXPECT_TRUE(Shown());
+    ASSERT_TRUE(runtime.RunUntil([&] { return !states->requested.empty(); }));
+}
+
+} // namespace
+} // namespace game

@@ -150,7 +150,8 @@ TEST_F(ScopesTests, TheLoadingSceneReadsTheTablesAndTheProfilePreloadsThreeAsset
     // under the cover, then play with the HUD naming the level.
     auto machine = std::dynamic_pointer_cast<GameStateMachine>(main->Container()->Resolve<game_template::IStateMachine>());
     ASSERT_NE(machine, nullptr);
-    EXPECT_EQ(machine->StateCount(), 7);
+    // The seven game states and decor mode's, which the decor step registered.
+    EXPECT_EQ(machine->StateCount(), 8);
     ASSERT_TRUE(runtime.RunUntil([&] { return runtime.Log().Contains("Enter PlayGameState State!!!"); }, 1200));
     EXPECT_TRUE(runtime.Log().Contains("Enter PrePlayGameState State!!!"));
     PopupGameplayScreenView* hud = nullptr;

@@ -191,6 +191,13 @@ QentroInventoryDataController::GetDefaultItemWithCategory() const {
     return categories;
 }
 
+bool QentroInventoryDataController::CanAddGenericReward(const std::string& rewardKey) const {
+    if (currencyBlueprint->ContainsKey(rewardKey)) return true;
+    if (!itemBlueprint->ContainsKey(rewardKey)) return false;
+    const std::shared_ptr<QentroItemData>* record = inventoryData->IDToItemData.Find(rewardKey);
+    return record != nullptr && *record != nullptr;
+}
+
 engine::Task<void> QentroInventoryDataController::AddGenericReward(std::string rewardKey, int rewardValue,
                                                                    engine::Ref<engine::RectTransform> startPosCurrency,
                                                                    std::string claimSoundKey) {

@@ -94,6 +94,9 @@ public:
     // item row is not attached yet has no category and is left out.
     engine::Dictionary<std::string, std::vector<std::shared_ptr<QentroItemData>>> GetDefaultItemWithCategory() const;
 
+    // Whether AddGenericReward pays the key: a currency of the table, or an item of the table that
+    // has a record.
+    bool CanAddGenericReward(const std::string& rewardKey) const;
     // A currency amount or an item of the tables; any other key fails with "Need to implemented!!!".
     engine::Task<void> AddGenericReward(std::string rewardKey, int rewardValue,
                                         engine::Ref<engine::RectTransform> startPosCurrency = nullptr,

@@ -123,5 +123,14 @@ TEST_F(InventoryFixUpTests, GenericRewardsPayCurrenciesOwnItemsAndRefuseTheRest)
     }
 }
 
+TEST_F(InventoryFixUpTests, CanAddGenericRewardAnswersWhatTheRewardWouldPay) {
+    Start();
+    auto inventory = Get<QentroInventoryDataController>();
+    EXPECT_TRUE(inventory->CanAddGenericReward("Coin"));
+    EXPECT_TRUE(inventory->CanAddGenericReward("bg_city"));
+    EXPECT_FALSE(inventory->CanAddGenericReward("NoSuchThing"));
+    EXPECT_FALSE(inventory->CanAddGenericReward(""));
+}
+
 } // namespace
 } // namespace game_template

@@ -65,7 +65,8 @@ TEST_F(LoadingProgressTests, TheTablesProgressCountsOncePerStepAndTheResourceMod
     // A table class without a file is counted and never read, so that step stays below 1.
     EXPECT_LT(lastRead.load(), 1.0f);
     EXPECT_GT(lastRead.load(), 0.5f);
-    EXPECT_FLOAT_EQ(tracker.LoadingProgress(), 1.0f + lastRead.load());
+    // The tracker sums the read step's increments, the signal divides: a float apart in the last places.
+    EXPECT_NEAR(tracker.LoadingProgress(), 1.0f + lastRead.load(), 1e-5f);
     const float settled = tracker.LoadingProgress();
 
     // The data step's subscription ended: a late signal changes nothing.

@@ -49,7 +49,8 @@ void ByteBrewTracker::OnEvent(const std::string& name, const EventParameters* da
 void ByteBrewTracker::OnChangedProps(const EventParameters& changedProps) {
     for (const auto& [key, value] : changedProps) {
         std::visit(
-            [this, &key](const auto& v) {
+            // An init-capture: clang 14 (the fuzz build) cannot capture a structured binding.
+            [this, &key = key](const auto& v) {
                 using T = std::decay_t<decltype(v)>;
                 // The SDK's attribute calls take these four types; the others are not sent.
                 if constexpr (std::is_same_v<T, std::int32_t> || std::is_same_v<T, double> ||

@@ -96,7 +96,10 @@ void FirebaseAnalyticTracker::OnEvent(const std::string& name, const EventParame
         FirebaseAnalytics::LogEvent(*firebase, name);
     } else {
         const auto& [parameterName, value] = *data->begin();
-        VisitTyped(value, [&](const auto& typed) { FirebaseAnalytics::LogEvent(*firebase, name, parameterName, typed); });
+        // An init-capture: clang 14 (the fuzz build) cannot capture a structured binding.
+        VisitTyped(value, [&, &parameterName = parameterName](const auto& typed) {
+            FirebaseAnalytics::LogEvent(*firebase, name, parameterName, typed);
+        });
     }
 }
 
