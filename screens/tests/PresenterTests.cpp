@@ -267,7 +267,7 @@ TEST_F(PresenterTest, APopupHidesOnceAndNotAtAllOnceItsViewIsGone) {
     EXPECT_TRUE(journal.empty());
 }
 
-TEST_F(PresenterTest, ClosingAnOpenScreenWhoseViewIsGoneOnlyRecordsTheStatus) {
+TEST_F(PresenterTest, ClosingAnOpenScreenWhoseViewIsGoneRecordsTheStatusAndDisposesWithoutASignal) {
     auto screen = Make<ScreenPresenter>();
     screen->OpenViewAsync().GetResult();
     auto* screenView = view;
@@ -283,7 +283,7 @@ TEST_F(PresenterTest, ClosingAnOpenScreenWhoseViewIsGoneOnlyRecordsTheStatus) {
         close.GetResult();
         EXPECT_EQ(presenter->GetScreenStatus(), ScreenStatus::Closed);
     }
-    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(journal, (Journal{"dispose", "dispose"}));
 }
 
 TEST_F(PresenterTest, AModelIsKeptAcrossOpensAndAMissingOneIsAWarning) {
