@@ -1,6 +1,7 @@
 #include "app/Autoplay.h"
 
 #include "app/DiceAndBoardScripts.h"
+#include "app/LevelScripts.h"
 #include "app/PlayReport.h"
 #include "decor/data/RoomDecorLocalData.h"
 #include "decor/screens/BuildButton.h"
@@ -81,6 +82,7 @@ void Autoplay::OnFrame() {
     }
     // A full-screen ad covers the game: nothing is tapped until it closes.
     if (report.AdShowing()) return;
+    if (scripts.Drive(input, played % 3 == 2)) return;
     if (cooldown > 0) {
         --cooldown;
         return;
@@ -134,6 +136,9 @@ engine::ui::Button* Autoplay::NextButton() {
     const bool losing = played % 3 == 2;
     if (retry != nullptr || decline != nullptr) return retried ? decline : retry;
     if (next != nullptr) return next;
+    for (engine::ui::Button* scripted : scripts.NextTaps(losing)) {
+        if (Pressable(scripted)) return scripted;
+    }
     return losing ? lose : win;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/LevelScripts.h"
 #include "engine/broker/Subscriptions.h"
 #include "engine/runtime/PhaseHandlers.h"
 
@@ -70,6 +71,7 @@ private:
     const PlayReport& report;
     engine::Subscriptions subscriptions;
     engine::PhaseHandle frame;
+    LevelScripts scripts;
     int levels;
     // Levels over so far: won and left through Next, or declined.
     int played = 0;

@@ -1,7 +1,10 @@
 #include "app/PlayReport.h"
 
 #include "engine/di/LifetimeScope.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/SceneObject.h"
 #include "foundation/signals/SignalBus.h"
+#include "game/controllers/BaseGameplayController.h"
 #include "screens/presenters/IScreenPresenter.h"
 #include "screens/signals/ScreenShowSignal.h"
 #include "services/ads/AdSignals.h"
@@ -37,7 +40,10 @@ PlayReport::PlayReport(std::shared_ptr<engine::di::LifetimeScope> scope) : proje
         })));
     subscriptions.Add(bus->SubscribeScoped<game_template::LevelEndedSignal>(
         SignalBus::Callback<game_template::LevelEndedSignal>([](const game_template::LevelEndedSignal& ended) {
-            PrintLine("level " + std::to_string(ended.Level) + (ended.IsWin ? " won" : " lost"));
+            // The live level's root is named after its template.
+            const auto* level = engine::Object::FindObjectOfType<game::BaseGameplayController>();
+            PrintLine("level " + std::to_string(ended.Level) + (ended.IsWin ? " won" : " lost") +
+                      (level != nullptr ? " (" + level->GetSceneObject()->Name() + ")" : ""));
         })));
     // The facade and the network both announce a show: one line per ad.
     const auto shown = [this](const std::string& format, const std::string& placement) {

@@ -12,7 +12,8 @@ class LifetimeScope;
 namespace app {
 
 // What a player sees of the game, one line each on stdout: the screens shown, each level started
-// with the coins at its start, each level won or lost, and each full-screen ad shown.
+// with the coins at its start, each level won or lost with its template, and each full-screen ad
+// shown.
 class PlayReport {
 public:
     explicit PlayReport(std::shared_ptr<engine::di::LifetimeScope> project);

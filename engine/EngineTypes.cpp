@@ -13,6 +13,7 @@ void RegisterTransform(ModuleBuilder& module);
 void RegisterRectTransform(ModuleBuilder& module);
 void RegisterCamera(ModuleBuilder& module);
 void RegisterTextMesh(ModuleBuilder& module);
+void RegisterSkinnedMeshRenderer(ModuleBuilder& module);
 // Physics.
 void RegisterCollider(ModuleBuilder& module);
 void RegisterBoxCollider(ModuleBuilder& module);
@@ -23,6 +24,9 @@ void RegisterBoxCollider2D(ModuleBuilder& module);
 void RegisterEdgeCollider2D(ModuleBuilder& module);
 void RegisterAudioSource(ModuleBuilder& module);
 void RegisterAudioListener(ModuleBuilder& module);
+namespace tween {
+void RegisterTweenAnimation(ModuleBuilder& module);
+} // namespace tween
 namespace anim {
 void RegisterPlayableDirector(ModuleBuilder& module);
 void RegisterAnimation(ModuleBuilder& module);
@@ -92,6 +96,9 @@ void RegisterTypes(TypeRegistry& registry) {
     anim::RegisterTrackAsset(module);
     anim::RegisterActivationTrack(module);
     anim::RegisterSignalTrack(module);
+    // Blend shapes and tweens set in documents.
+    RegisterSkinnedMeshRenderer(module);
+    tween::RegisterTweenAnimation(module);
     RegisterAudioSource(module);
     RegisterAudioListener(module);
     ui::RegisterCanvas(module);

@@ -16,8 +16,41 @@ void RegisterLv6VeryClosePopupPresenter(engine::ModuleBuilder& module);
 void RegisterTicTacToeCell(engine::ModuleBuilder& module);
 void RegisterLevel10Controller(engine::ModuleBuilder& module);
 
+void RegisterPhoneTextingScreenView(engine::ModuleBuilder& module);
+void RegisterOptionItemView(engine::ModuleBuilder& module);
+void RegisterTextingItemView(engine::ModuleBuilder& module);
+void RegisterBoxImageChat(engine::ModuleBuilder& module);
+void RegisterPhoneTextingScreenPresenter(engine::ModuleBuilder& module);
+void RegisterPopupPreviewImageScreenView(engine::ModuleBuilder& module);
+void RegisterPopupPreviewImageScreenPresenter(engine::ModuleBuilder& module);
+void RegisterLocalModelPhoneTextingScreenPresenter(engine::ModuleBuilder& module);
+void RegisterPhoneTextingGameController(engine::ModuleBuilder& module);
+void RegisterLevel3RemakeController(engine::ModuleBuilder& module);
+void RegisterLuckyBarArrow(engine::ModuleBuilder& module);
+void RegisterLevel9TapTimelineScreenView(engine::ModuleBuilder& module);
+void RegisterLevel9TapTimelineScreenPresenter(engine::ModuleBuilder& module);
+void RegisterLevel9TapTimelineController(engine::ModuleBuilder& module);
+void RegisterLevel15TapPercentTimeLinePopupView(engine::ModuleBuilder& module);
+void RegisterLevel15TapPercentTimeLineScreenPresenter(engine::ModuleBuilder& module);
+void RegisterLevel15TapPercentTimelineController(engine::ModuleBuilder& module);
+void RegisterLevel24TapPercentTimeline(engine::ModuleBuilder& module);
+void RegisterLevel26TapGrowBabyScreenView(engine::ModuleBuilder& module);
+void RegisterLevel26TapGrowBabyScreenPresenter(engine::ModuleBuilder& module);
+void RegisterLevel26TapGrowBabyController(engine::ModuleBuilder& module);
+void RegisterLevel16SecretTextingPopupView(engine::ModuleBuilder& module);
+void RegisterLevel16SecretTextingPopupPresenter(engine::ModuleBuilder& module);
+void RegisterLevel16SecretTextingController(engine::ModuleBuilder& module);
+void RegisterPopupLevel8View(engine::ModuleBuilder& module);
+void RegisterPopupLevel8ScreenPresenter(engine::ModuleBuilder& module);
+void RegisterLevel8Controller(engine::ModuleBuilder& module);
+void RegisterLevel28ChooseBabyGenderScreenView(engine::ModuleBuilder& module);
+void RegisterLevel28NameBabyScreenView(engine::ModuleBuilder& module);
+void RegisterLevel28ChooseBabyGenderScreenPresenter(engine::ModuleBuilder& module);
+void RegisterLevel28NameBabyScreenPresenter(engine::ModuleBuilder& module);
+void RegisterLevel28NameBabyController(engine::ModuleBuilder& module);
+
 void RegisterTypes(engine::TypeRegistry& registry) {
-    [[maybe_unused]] auto module = registry.Module("minigames");
+    auto module = registry.Module("minigames");
     // The dice duel.
     RegisterDiceFace(module);
     RegisterDiceController(module);
@@ -27,6 +60,44 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     // Tic-tac-toe.
     RegisterTicTacToeCell(module);
     RegisterLevel10Controller(module);
+    // The phone chat.
+    RegisterPhoneTextingScreenView(module);
+    RegisterOptionItemView(module);
+    RegisterTextingItemView(module);
+    RegisterBoxImageChat(module);
+    RegisterPhoneTextingScreenPresenter(module);
+    RegisterPopupPreviewImageScreenView(module);
+    RegisterPopupPreviewImageScreenPresenter(module);
+    RegisterLocalModelPhoneTextingScreenPresenter(module);
+    // The chat levels.
+    RegisterPhoneTextingGameController(module);
+    RegisterLevel3RemakeController(module);
+    // The tap-timeline and lucky-bar levels.
+    RegisterLuckyBarArrow(module);
+    RegisterLevel9TapTimelineScreenView(module);
+    RegisterLevel9TapTimelineScreenPresenter(module);
+    RegisterLevel9TapTimelineController(module);
+    RegisterLevel15TapPercentTimeLinePopupView(module);
+    RegisterLevel15TapPercentTimeLineScreenPresenter(module);
+    RegisterLevel15TapPercentTimelineController(module);
+    RegisterLevel24TapPercentTimeline(module);
+    // The tap-to-grow level.
+    RegisterLevel26TapGrowBabyScreenView(module);
+    RegisterLevel26TapGrowBabyScreenPresenter(module);
+    RegisterLevel26TapGrowBabyController(module);
+    // The secret-texting level.
+    RegisterLevel16SecretTextingPopupView(module);
+    RegisterLevel16SecretTextingPopupPresenter(module);
+    RegisterLevel16SecretTextingController(module);
+    // Guess the food and name the baby.
+    RegisterPopupLevel8View(module);
+    RegisterPopupLevel8ScreenPresenter(module);
+    RegisterLevel8Controller(module);
+    RegisterLevel28ChooseBabyGenderScreenView(module);
+    RegisterLevel28NameBabyScreenView(module);
+    RegisterLevel28ChooseBabyGenderScreenPresenter(module);
+    RegisterLevel28NameBabyScreenPresenter(module);
+    RegisterLevel28NameBabyController(module);
 }
 
 } // namespace minigames

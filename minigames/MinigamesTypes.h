@@ -6,7 +6,7 @@ class TypeRegistry;
 
 namespace minigames {
 
-// Registers the mini-games' types (module "minigames"); after the game's.
+// Registers the mini-games' types (module "minigames"); after the game's, before meta's.
 void RegisterTypes(engine::TypeRegistry& registry);
 
 } // namespace minigames

@@ -126,6 +126,12 @@ def main():
                            "G2", "D3", "G2", "D3", "E3", "B2", "A2", None],
                           "triangle"))
 
+    # The mini-games' sounds.
+    write("SFX_NewMessage", jingle(["E5", "A5"], 0.07, 0.2, level=0.35))
+    write("SFX_Typing", click(2400.0, 0.05))
+    write("SFX_Baby_Cry", jingle(["A5", "G5", "A5", "F5"], 0.18, 0.3, level=0.35))
+    write("SFX_MaleBaby_Happy", jingle(["C5", "G5", "C6"], 0.1, 0.3))
+    write("SFX_FemaleBaby_Happy", jingle(["E5", "B5", "E6"], 0.1, 0.3))
 
 if __name__ == "__main__":
     main()

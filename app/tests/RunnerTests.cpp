@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -275,24 +276,29 @@ std::vector<std::string> PlayLines(const std::string& output) {
     return kept;
 }
 
-TEST(RunnerTests, AutoplayWinsTwoLevelsBuysARoomLosesTheThirdRetriesItThroughTheAdDeclinesItAndTheNextRunGoesOn) {
+TEST(RunnerTests, AutoplayPlaysTheChatsBuysARoomLosesTheDiceDuelAndTheNextRunGoesOn) {
     testkit::TempDirectory folder;
-    const GameRun first = RunGame(folder, {"--headless", "--autoplay", "3"}, false);
+    const GameRun first = RunGame(folder, {"--headless", "--autoplay", "6"}, false);
     ASSERT_EQ(first.exitCode, 0) << first.errors << first.output;
-    // Two wins pay for the cheapest room: the HUD's decor button, the room bought, one item
-    // repaired for coins, back to the game, and the level built again.
+    // Levels 1 and 3 are chats, which cannot be lost; each ends on an ad reply and its preview.
+    // Their wins pay for the cheapest room: the HUD's decor button, the room bought, one item
+    // repaired for coins, back to the game, and the level built again. Level 3, a chat, is won on
+    // its losing turn, so level 6, the dice duel, is the first loss: given up at its own popup.
     EXPECT_EQ(PlayLines(first.output),
-              (std::vector<std::string>{"level 1, 0 coins", "play level 1, 0 coins", "decor rooms at start: none",
-                                        "level 1 won", "play level 2, 50 coins", "level 2 won", "play level 3, 100 coins",
-                                        "tap BtnDecorMode", "tap BtnBuy", "decor room bought, 20 coins: LivingRoom 0",
-                                        "tap BtnBuild", "tap BtnUpgrade", "decor item repaired, 10 coins: LivingRoom 1",
-                                        "tap BtnBack", "tap BtnBack", "ad interstitial shown at BackToGameMode",
-                                        "play level 3, 10 coins", "tap BtnRetryAds",
-                                        "ad rewarded shown at RewardRetryLevel", "play level 3, 10 coins",
-                                        "tap BtnNoThanks", "level 3 lost", "play level 4, 10 coins",
-                                        "autoplay over at level 4, 10 coins"}))
+              (std::vector<std::string>{
+                  "level 1, 0 coins", "play level 1, 0 coins", "decor rooms at start: none",
+                  "ad rewarded shown at TextingOption", "tap BtnClose", "level 1 won (PhoneTextingLevel)",
+                  "play level 2, 50 coins", "level 2 won (PlaceholderLevel)", "play level 3, 100 coins",
+                  "ad rewarded shown at TextingOption", "tap BtnClose", "level 3 won (Level3Remake)",
+                  "ad interstitial shown at PopupWin", "play level 4, 150 coins", "tap BtnDecorMode", "tap BtnBuy",
+                  "decor room bought, 70 coins: LivingRoom 0", "tap BtnBuild", "tap BtnUpgrade",
+                  "decor item repaired, 60 coins: LivingRoom 1", "tap BtnBack", "tap BtnBack", "play level 4, 60 coins",
+                  "level 4 won (PlaceholderLevel)", "play level 5, 110 coins", "level 5 won (PlaceholderLevel)",
+                  "play level 6, 160 coins", "level 6 lost (Level6DiceDuel)", "play level 7, 160 coins",
+                  "autoplay over at level 7, 160 coins"}))
         << first.output;
-    for (const char* screen : {"PopupWinScreenView", "PopupLoseScreenView", "DecorRoomScreenView", "UpgradeRoomScreenView"}) {
+    for (const char* screen : {"PhoneTextingScreenView", "PopupWinScreenView", "Lv6VeryClosePopupView",
+                               "DecorRoomScreenView", "UpgradeRoomScreenView"}) {
         EXPECT_NE(first.output.find(std::string("game: screen 1.MainScene/") + screen), std::string::npos) << screen;
     }
     EXPECT_EQ((first.output + first.errors).find("[Exception]"), std::string::npos) << first.output << first.errors;
@@ -307,9 +313,52 @@ TEST(RunnerTests, AutoplayWinsTwoLevelsBuysARoomLosesTheThirdRetriesItThroughThe
     const GameRun second = RunGame(folder, {"--headless", "--autoplay", "1"}, false);
     ASSERT_EQ(second.exitCode, 0) << second.errors << second.output;
     EXPECT_EQ(PlayLines(second.output),
-              (std::vector<std::string>{"level 4, 10 coins", "play level 4, 10 coins", "decor rooms at start: LivingRoom 1",
-                                        "level 4 won", "play level 5, 60 coins", "autoplay over at level 5, 60 coins"}))
+              (std::vector<std::string>{"level 7, 160 coins", "play level 7, 160 coins",
+                                        "decor rooms at start: LivingRoom 1", "level 7 won (PlaceholderLevel)",
+                                        "play level 8, 210 coins", "autoplay over at level 8, 210 coins"}))
         << second.output;
+}
+
+TEST(RunnerTests, AFreshProfilesThirtyThreeLevelsPlayEachAuthoredTemplateToItsResult) {
+    testkit::TempDirectory folder;
+    const GameRun run = RunGame(folder, {"--headless", "--autoplay", "33"}, false);
+    ASSERT_EQ(run.exitCode, 0) << run.errors << run.output;
+    // Each level's last result: a level lost, retried and lost again ends twice.
+    std::map<int, std::string> ends;
+    for (const std::string& line : PlayLines(run.output)) {
+        if (line.rfind("level ", 0) != 0 || line.find(" (") == std::string::npos) continue;
+        const std::size_t space = line.find(' ', 6);
+        ends[std::stoi(line.substr(6, space - 6))] = line.substr(space + 1);
+    }
+    // Every third level is played to a loss where its template can lose (6 at the dice popup, 15 at
+    // the choice, 24 on Yellow, 27 by wrong guesses); tic-tac-toe cannot be won; the chats, the tap
+    // timeline, the grown baby and the named one are won on any turn.
+    const std::vector<std::pair<int, std::string>> authored = {
+        {1, "won (PhoneTextingLevel)"},    {3, "won (Level3Remake)"},         {6, "lost (Level6DiceDuel)"},
+        {8, "won (Level8GuessFood)"},      {9, "won (Level9TapTimeline)"},    {10, "lost (Level10TicTacToe)"},
+        {15, "lost (Level15TapPercent)"},  {16, "won (Level16SecretTexting)"}, {20, "won (Level20TapPercent)"},
+        {22, "won (Level22GuessFood)"},    {23, "won (Level3Remake)"},        {24, "lost (Level24LuckyTap)"},
+        {26, "won (Level26TapGrowBaby)"},  {27, "lost (Level8GuessFood)"},    {28, "won (Level28NameBaby)"},
+    };
+    ASSERT_EQ(ends.size(), 33u) << run.output;
+    EXPECT_EQ(ends.begin()->first, 1);
+    // Level 12, a placeholder on a losing turn: lost, retried through the rewarded ad, lost again
+    // and declined at the lose popup.
+    const std::vector<std::string> lines = PlayLines(run.output);
+    std::vector<std::string> twelve;
+    bool inTwelve = false;
+    for (const std::string& line : lines) {
+        if (line.rfind("play level 12,", 0) == 0) inTwelve = true;
+        if (line.rfind("play level 13,", 0) == 0) break;
+        if (inTwelve && line.rfind("play level", 0) != 0) twelve.push_back(line);
+    }
+    EXPECT_EQ(twelve, (std::vector<std::string>{"tap BtnRetryAds", "ad rewarded shown at RewardRetryLevel", "tap BtnNoThanks",
+                                                "level 12 lost (PlaceholderLevel)"}))
+        << run.output;
+    for (const auto& [level, result] : authored) {
+        EXPECT_EQ(ends[level], result) << level;
+    }
+    EXPECT_EQ((run.output + run.errors).find("[Exception]"), std::string::npos) << run.errors;
 }
 
 TEST(RunnerTests, AutoplayWantsACountOfLevels) {
@@ -367,15 +416,40 @@ bool Printed(const testkit::TempDirectory& folder, pid_t game, const std::string
     return false;
 }
 
+// The first level row still playing the placeholder, whose Win and Lose buttons the window
+// tests look for.
+int PlaceholderLevel() {
+    const char* source = std::getenv("GAME_SOURCE_DIR");
+    std::ifstream table(fs::path(source != nullptr ? source : ".") / "content/Resources/BlueprintData/QentroLevel.csv");
+    for (std::string line; std::getline(table, line);) {
+        const std::size_t comma = line.find(',');
+        if (comma != std::string::npos && line.compare(comma + 1, 24, "Levels/PlaceholderLevel,") == 0) {
+            return std::atoi(line.c_str());
+        }
+    }
+    return 0;
+}
+
 class WindowPlayTests : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!display.Installed()) GTEST_SKIP() << "Xvfb is not installed (the set-up script installs it)";
         if (!testkit::XvfbDisplay::Find("xdotool")) GTEST_SKIP() << "xdotool is not installed (the set-up script installs it)";
         ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
+        // A profile made by a first run, moved on to the placeholder's level.
+        ASSERT_GT(level, 0);
+        ASSERT_EQ(RunGame(folder, {"--headless", "--frames", "30"}, false).exitCode, 0);
+        platform::SqlitePreferenceStore preferences(folder.Path() / "data" / std::string(platform::PreferenceStore::kFileName));
+        boost::json::object levels = boost::json::parse(preferences.GetString(kLevelsKey)).as_object();
+        levels["CurrentLevel"] = level;
+        preferences.SetString(kLevelsKey, boost::json::serialize(levels));
+        preferences.Save();
+        playLine = "game: play level " + std::to_string(level) + ", 0 coins";
     }
     testkit::XvfbDisplay display;
     testkit::TempDirectory folder;
+    const int level = PlaceholderLevel();
+    std::string playLine;
 };
 
 TEST_F(WindowPlayTests, TheMainSceneShowsTheLevelsButtonsInTheirColours) {
@@ -384,7 +458,7 @@ TEST_F(WindowPlayTests, TheMainSceneShowsTheLevelsButtonsInTheirColours) {
     // waits for its player.
     const GameRun run = RunGame(folder, {"--frames", "900", "--screenshot", shot.string()}, true);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_NE(run.output.find("game: play level 1, 0 coins"), std::string::npos) << run.output;
+    ASSERT_NE(run.output.find(playLine), std::string::npos) << run.output;
     SDL_Surface* loaded = IMG_Load(shot.c_str());
     ASSERT_NE(loaded, nullptr) << IMG_GetError();
     SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
@@ -403,7 +477,7 @@ TEST_F(WindowPlayTests, TheMainSceneShowsTheLevelsButtonsInTheirColours) {
 TEST_F(WindowPlayTests, AMouseClickOnWinThroughTheWindowWinsTheLevel) {
     const pid_t game = StartGame(folder, {"--frames", "3600"}, true);
     ASSERT_GT(game, 0);
-    const bool playing = Printed(folder, game, "game: play level 1, 0 coins", 60);
+    const bool playing = Printed(folder, game, playLine, 60);
     std::string window = Output("xdotool search --sync --name 'Puzzle Game' | head -n 1");
     window = window.substr(0, window.find('\n'));
     int width = 0;
@@ -421,7 +495,7 @@ TEST_F(WindowPlayTests, AMouseClickOnWinThroughTheWindowWinsTheLevel) {
                                   std::to_string(static_cast<int>(kWin.y * scale)) + " click 1";
         for (int attempt = 0; attempt < 20 && !won; ++attempt) {
             std::system(click.c_str());
-            won = Printed(folder, game, "game: level 1 won", 1);
+            won = Printed(folder, game, "game: level " + std::to_string(level) + " won", 1);
         }
     }
     const bool popup = won && Printed(folder, game, "game: screen 1.MainScene/PopupWinScreenView", 10);

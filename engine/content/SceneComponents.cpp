@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/EdgeCollider2D.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/SkinnedMeshRenderer.h"
 #include "engine/scene/TextMesh.h"
 #include "engine/scene/Transform.h"
 #include "engine/types/RegisterType.h"
@@ -41,6 +42,10 @@ ENGINE_REGISTER_TYPE(EdgeCollider2D, "Engine.") {
 
 ENGINE_REGISTER_TYPE(TextMesh, "Engine.") {
     content::RegisterComponent<TextMesh>(module, names).Base<Component>();
+}
+
+ENGINE_REGISTER_TYPE(SkinnedMeshRenderer, "Engine.") {
+    content::RegisterComponent<SkinnedMeshRenderer>(module, names).Base<Component>();
 }
 
 } // namespace engine

@@ -1,3 +1,5 @@
+#include "engine/core/Exceptions.h"
+#include "engine/runtime/EveryUpdate.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
 #include "engine/tasks/Awaitables.h"
@@ -103,6 +105,32 @@ TEST(RuntimeTests, HandleDestroyedRemovesAndMayOutliveTheRuntime) {
     }
     EXPECT_FALSE(outliving.IsActive());
     outliving.Remove();
+}
+
+TEST(RuntimeTests, EveryUpdateRunsEachFrameUntilItsSubscriptionEnds) {
+    Subscription outliving;
+    {
+        TestRuntime rt;
+        int calls = 0;
+        Subscription every = EveryUpdate([&] { ++calls; });
+        rt.StepFrames(3);
+        EXPECT_EQ(calls, 3);
+        // Ended from inside its own call: that frame's call is the last.
+        Subscription self;
+        int selfCalls = 0;
+        self = EveryUpdate([&] {
+            ++selfCalls;
+            self.Dispose();
+        });
+        every.Dispose();
+        rt.StepFrames(2);
+        EXPECT_EQ(calls, 3);
+        EXPECT_EQ(selfCalls, 1);
+        outliving = EveryUpdate([] {});
+    }
+    EXPECT_TRUE(outliving.IsActive());
+    outliving.Dispose();
+    EXPECT_THROW(EveryUpdate([] {}), InvalidOperationException);
 }
 
 struct FixedCase {

@@ -17,6 +17,9 @@ public:
     engine::Task<void> DestroyLevel() override;
     virtual void OnTimelineFinish(AutoDeactiveTimelineWithModel* model);
 
+    // The timeline's options as the popup's models, each with its own OnClickBtn.
+    static std::vector<SelectOptionItemModelPtr> Options(const AutoDeactiveTimelineWithModel& model);
+
     // None until first opened.
     std::shared_ptr<SelectOptionPopupPresenter> presenter;
 
@@ -24,8 +27,6 @@ private:
     static engine::Task<void> OpenPopup(engine::Ref<BaseTimelineGameplayController> self,
                                         std::shared_ptr<screens::IScreenManager> screenManager,
                                         std::shared_ptr<SelectOptionPopupModel> model);
-    // The timeline's options as the popup's models, each with its own OnClickBtn.
-    static std::vector<SelectOptionItemModelPtr> Options(const AutoDeactiveTimelineWithModel& model);
 
     BOOST_DESCRIBE_CLASS(BaseTimelineGameplayController, (BaseGameplayController), (), (), ())
 };

@@ -1,4 +1,6 @@
 // The player's choices as stored, and the game's tables as shipped under content/.
+#include "engine/assets/AssetStore.h"
+#include "engine/ui/Sprite.h"
 #include "game/data/CharacterVocativeBlueprint.h"
 #include "game/data/ChooseCharacterBlueprint.h"
 #include "game/data/ChooseCorrectAnswerBlueprint.h"
@@ -70,6 +72,22 @@ TEST_F(GameDataTests, TheChoicesOfAPlayerSurviveASaveAndALoadUnchanged) {
     EXPECT_FALSE(loaded->isFirstOpen);
 }
 
+TEST_F(GameDataTests, ATypedBabyNameIsStoredEscapedWithInvalidBytesReplaced) {
+    {
+        auto project = BuildProject();
+        auto choices = LoadChoices(project);
+        choices->SetChildName(" \"Li\\a\"\xff ");
+        auto save = project->Resolve<foundation::IHandleUserDataServices>()->Save(choices, true);
+        ASSERT_TRUE(runtime.RunUntil([&] { return save.IsCompleted(); }));
+        save.GetResult();
+        project->Dispose();
+    }
+    const std::string stored = preferences->GetString("LD-UserLocalData");
+    EXPECT_NE(stored.find(R"("BabyName":" \"Li\\a\")"), std::string::npos) << stored;
+    const auto loaded = LoadChoices(BuildProject());
+    EXPECT_EQ(loaded->BabyName, " \"Li\\a\"\xEF\xBF\xBD ");
+}
+
 TEST_F(GameDataTests, TheShippedTablesLoadAndEveryTokenOfTheChatHasAWordForBothGenders) {
     auto project = BuildProject();
     LoadTables(project);
@@ -79,7 +97,7 @@ TEST_F(GameDataTests, TheShippedTablesLoadAndEveryTokenOfTheChatHasAWordForBothG
     EXPECT_FALSE(project->Resolve<SFXDataBlueprint>()->GetDataById("SFX_Win").IsGeneral);
 
     const auto& chat = *project->Resolve<PhoneTextingDataBlueprint>();
-    ASSERT_EQ(chat.Count(), 3u);
+    ASSERT_EQ(chat.Count(), 15u);
     std::vector<int> steps;
     std::vector<std::size_t> replies;
     std::set<std::string> tokens;
@@ -89,17 +107,26 @@ TEST_F(GameDataTests, TheShippedTablesLoadAndEveryTokenOfTheChatHasAWordForBothG
         replies.push_back(step.OptionRecord.Count());
         for (const auto& [optionId, option] : step.OptionRecord) {
             EXPECT_EQ(optionId, option.OptionId);
+            if (option.IsSprite) {
+                // A picture answer shows blurred first: both sprites ship.
+                for (const std::string& key : {option.Response, option.Response + "_blur"}) {
+                    EXPECT_NE(engine::AssetStore::Default()->LoadAssetAsync<engine::ui::Sprite>(key).WaitForCompletion(),
+                              nullptr)
+                        << key;
+                }
+            }
             for (const std::string* text : {&option.Option, &option.Response}) {
                 for (std::sregex_iterator it(text->begin(), text->end(), token), end; it != end; ++it) tokens.insert(it->str());
             }
         }
     }
-    EXPECT_EQ(steps, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(steps, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
     // A step's own row holds no reply.
-    EXPECT_EQ(replies, (std::vector<std::size_t>{2, 2, 1}));
-    EXPECT_EQ(chat.GetDataById(2).OptionRecord.At(2).ListAutoOption,
+    EXPECT_EQ(replies, (std::vector<std::size_t>{3, 1, 2, 2, 1, 3, 2, 1, 3, 1, 2, 2, 1, 2, 1}));
+    EXPECT_EQ(chat.GetDataById(4).OptionRecord.At(2).ListAutoOption,
               (std::vector<std::string>{"Wait!", "I changed my mind"}));
-    EXPECT_TRUE(chat.GetDataById(2).OptionRecord.At(1).IsAds);
+    EXPECT_EQ(chat.GetDataById(1).OptionRecord.At(3).Option, "Sorry, wrong chat") << "a quoted comma";
+    EXPECT_TRUE(chat.GetDataById(4).OptionRecord.At(1).IsAds);
 
     ASSERT_FALSE(tokens.empty());
     const auto& vocatives = *project->Resolve<CharacterVocativeBlueprint>();

@@ -32,6 +32,10 @@ public:
     engine::Task<void> CloseViewAsync() override {
         if (this->GetScreenStatus() == ScreenStatus::Closed) co_return;
         this->SetScreenStatus(ScreenStatus::Closed);
+        if (!this->HasLiveView()) {
+            this->RunDispose();
+            co_return;
+        }
         const std::weak_ptr<IScreenPresenter> self = this->weak_from_this();
         const std::uint64_t mine = this->BeginTransition();
         co_await this->View()->Close();

@@ -90,6 +90,12 @@ public:
     engine::Task<void> CloseViewAsync() override {
         if (status_ == ScreenStatus::Closed) co_return;
         status_ = ScreenStatus::Closed;
+        // A view destroyed from outside (its scene torn down first) has nothing left to close; what
+        // the presenter holds still ends.
+        if (!view_) {
+            RunDispose();
+            co_return;
+        }
         const std::weak_ptr<IScreenPresenter> self = weak_from_this();
         const std::uint64_t mine = BeginTransition();
         co_await View()->Close();

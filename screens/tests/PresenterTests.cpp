@@ -267,6 +267,25 @@ TEST_F(PresenterTest, APopupHidesOnceAndNotAtAllOnceItsViewIsGone) {
     EXPECT_TRUE(journal.empty());
 }
 
+TEST_F(PresenterTest, ClosingAnOpenScreenWhoseViewIsGoneRecordsTheStatusAndDisposesWithoutASignal) {
+    auto screen = Make<ScreenPresenter>();
+    screen->OpenViewAsync().GetResult();
+    auto* screenView = view;
+    auto popup = Make<PopupPresenter>();
+    popup->OpenViewAsync().Forget();
+    runtime.Step();
+    engine::Object::DestroyImmediate(screenView->GetSceneObject());
+    engine::Object::DestroyImmediate(view->GetSceneObject());
+    journal.clear();
+    for (const std::shared_ptr<IScreenPresenter>& presenter : std::vector<std::shared_ptr<IScreenPresenter>>{screen, popup}) {
+        auto close = presenter->CloseViewAsync();
+        ASSERT_TRUE(close.IsCompleted());
+        close.GetResult();
+        EXPECT_EQ(presenter->GetScreenStatus(), ScreenStatus::Closed);
+    }
+    EXPECT_EQ(journal, (Journal{"dispose", "dispose"}));
+}
+
 TEST_F(PresenterTest, AModelIsKeptAcrossOpensAndAMissingOneIsAWarning) {
     auto presenter = Make<ModelPresenter>();
     presenter->OpenView(nullptr).GetResult();

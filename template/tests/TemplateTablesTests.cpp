@@ -40,7 +40,8 @@ TEST_F(TemplateTablesTests, LevelsAreNumberedInFileOrderEachNamingItsTemplate) {
         EXPECT_FALSE(record.PrefabName.empty()) << level;
         ++expected;
     }
-    EXPECT_EQ(levels.GetDataById(1).PrefabName, "Levels/PlaceholderLevel");
+    EXPECT_EQ(levels.GetDataById(1).PrefabName, "Levels/PhoneTextingLevel");
+    EXPECT_EQ(levels.GetDataById(2).PrefabName, "Levels/PlaceholderLevel");
     try {
         levels.GetDataById(34);
         ADD_FAILURE() << "level 34 was found";

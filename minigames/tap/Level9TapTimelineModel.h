@@ -1,0 +1,11 @@
+#pragma once
+
+#include <functional>
+
+namespace minigames {
+
+struct Level9TapTimelineModel {
+    std::function<void()> OnClickBtnTimeline;
+};
+
+} // namespace minigames
