@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine::anim {
@@ -44,6 +45,11 @@ public:
     bool IsInState(std::string_view stateName);
     float CurrentNormalizedTime() const;
 
+    // The rig the clips are played on. Clips here move no bones, so it is kept as data; a swap
+    // leaves the state, its time and the parameters as they are.
+    const content::AssetKey& GetAvatar() const { return avatar; }
+    void SetAvatar(content::AssetKey value) { avatar = std::move(value); }
+
     float speed = 1.0f;
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
 
@@ -65,6 +71,7 @@ private:
     void Enter(const AnimatorStateInfo& state, float normalizedTime);
 
     content::AssetKey controller;
+    content::AssetKey avatar;
 
     std::shared_ptr<AnimatorController> controller_;
     bool loadFailed_ = false;
@@ -74,7 +81,7 @@ private:
     std::string currentName_;
     float stateTime_ = 0.0f;
 
-    BOOST_DESCRIBE_CLASS(Animator, (Component), (speed, updateMode), (), (controller))
+    BOOST_DESCRIBE_CLASS(Animator, (Component), (speed, updateMode), (), (controller, avatar))
 };
 
 } // namespace engine::anim

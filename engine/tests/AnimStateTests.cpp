@@ -101,6 +101,24 @@ TEST(AnimStateTest, AnAnimatorTakesATriggerTransitionAndConsumesTheTrigger) {
     EXPECT_EQ(animator->GetCurrentStateName(), "Idle");
 }
 
+TEST(AnimStateTest, AnAvatarSwapKeepsTheStateAndAPendingTrigger) {
+    testkit::SceneFixture fixture;
+    auto controller = AnimatorController::Parse(R"({
+        "parameters": [{"name": "Look", "type": "Trigger"}],
+        "states": [{"name": "Idle", "loop": true}, {"name": "Looking"}],
+        "transitions": [{"from": "Idle", "to": "Looking", "conditions": [{"parameter": "Look", "mode": "If"}]}]})",
+                                                 "Head");
+    auto* animator = SceneObject::Create("Head")->AddComponent<Animator>();
+    animator->SetRuntimeAnimatorController(controller);
+    fixture.rt.Step(kFrame);
+    animator->SetTrigger("Look");
+    animator->SetAvatar(content::AssetKey{"Avatars/Side"});
+    EXPECT_EQ(animator->GetAvatar().key, "Avatars/Side");
+    EXPECT_TRUE(animator->IsInState("Idle"));
+    fixture.rt.Step(kFrame);
+    EXPECT_TRUE(animator->IsInState("Looking"));
+}
+
 TEST(AnimStateTest, AControllerNamingAnUnknownStateIsRefused) {
     EXPECT_THROW(AnimatorController::Parse(R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "B"}]})", "c"),
                  FormatException);
