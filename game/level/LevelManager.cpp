@@ -5,12 +5,12 @@
 #include "engine/di/InjectableRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/tasks/Awaitables.h"
-#include "engine/tasks/TaskCombinators.h"
 #include "engine/types/RegisterType.h"
 #include "foundation/assets/IGameAssets.h"
 #include "foundation/di/IDependencyContainer.h"
 #include "game/data/ConstantKeys.h"
 #include "game/level/GameRemoteConfig.h"
+#include "game/level/PreloadTemplates.h"
 #include "template/controllers/QentroLevelDataController.h"
 
 #include <utility>
@@ -19,19 +19,6 @@ namespace game {
 
 using game_template::QentroLevelRecord;
 using Prototype = engine::content::Prototype;
-
-namespace {
-
-engine::Task<void> AwaitPreloads(std::vector<engine::AssetHandle<Prototype>> handles) {
-    std::vector<engine::Task<std::shared_ptr<Prototype>>> loads;
-    for (const auto& handle : handles) {
-        // An empty handle's reason is already logged by the asset service.
-        if (!handle.IsEmpty()) loads.push_back(handle.Task());
-    }
-    co_await engine::WhenAll(std::move(loads));
-}
-
-} // namespace
 
 LevelManager::LevelManager(std::shared_ptr<foundation::IGameAssets> gameAssets,
                            std::shared_ptr<GameRemoteConfig> gameRemoteConfig,
@@ -126,8 +113,7 @@ engine::Task<engine::Ref<engine::SceneObject>> LevelManager::Instantiate(std::st
 }
 
 void LevelManager::PreloadNextLevel() {
-    const std::vector<std::string> keys{RecordOfLevel(CurrentLevel() + 1).PrefabName};
-    AwaitPreloads(gameAssets->PreloadAsync<Prototype>("MainScene", keys)).Forget();
+    PreloadTemplates(gameAssets, "MainScene", {RecordOfLevel(CurrentLevel() + 1).PrefabName}).Forget();
 }
 
 engine::Task<void> LevelManager::InitCurrentLevel() { co_await CurrentLevelController->InitLevel(); }

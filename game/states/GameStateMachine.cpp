@@ -11,6 +11,7 @@
 #include "game/data/UserLocalData.h"
 #include "game/helpers/CharacterVocativeHelper.h"
 #include "game/level/LevelManager.h"
+#include "game/level/PreloadTemplates.h"
 #include "game/states/IGameState.h"
 #include "game/states/PrePlayGameState.h"
 
@@ -37,11 +38,7 @@ void GameStateMachine::Initialize() { Start().Forget(); }
 engine::Task<void> GameStateMachine::Start() {
     CharacterVocativeHelper::Init();
     prefab = {levelManager->CurrentLevelLoopRecord().PrefabName};
-    std::vector<engine::Task<std::shared_ptr<engine::content::Prototype>>> loads;
-    for (const auto& handle : gameAssets->PreloadAsync<engine::content::Prototype>("MainScene", &prefab)) {
-        if (!handle.IsEmpty()) loads.push_back(handle.Task());
-    }
-    co_await engine::WhenAll(std::move(loads));
+    co_await PreloadTemplates(gameAssets, "MainScene", prefab);
     TransitionTo<PrePlayGameState>();
 }
 
