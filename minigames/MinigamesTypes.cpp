@@ -48,6 +48,17 @@ void RegisterLevel28NameBabyScreenView(engine::ModuleBuilder& module);
 void RegisterLevel28ChooseBabyGenderScreenPresenter(engine::ModuleBuilder& module);
 void RegisterLevel28NameBabyScreenPresenter(engine::ModuleBuilder& module);
 void RegisterLevel28NameBabyController(engine::ModuleBuilder& module);
+// The pick levels and the gender chooser.
+void RegisterChooseDressPopupView(engine::ModuleBuilder& module);
+void RegisterChooseDressPopupPresenter(engine::ModuleBuilder& module);
+void RegisterChooseDressGameController(engine::ModuleBuilder& module);
+void RegisterGiftLevelScreenView(engine::ModuleBuilder& module);
+void RegisterGiftLevelScreenPresenter(engine::ModuleBuilder& module);
+void RegisterGiftGameplayController(engine::ModuleBuilder& module);
+void RegisterBoxPointerTarget(engine::ModuleBuilder& module);
+void RegisterCharacterOpenBox(engine::ModuleBuilder& module);
+void RegisterChooseBoxGiftGameController(engine::ModuleBuilder& module);
+void RegisterChooseCharacterGameObject(engine::ModuleBuilder& module);
 
 void RegisterTypes(engine::TypeRegistry& registry) {
     auto module = registry.Module("minigames");
@@ -98,6 +109,17 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterLevel28ChooseBabyGenderScreenPresenter(module);
     RegisterLevel28NameBabyScreenPresenter(module);
     RegisterLevel28NameBabyController(module);
+    // The pick levels and the gender chooser.
+    RegisterChooseDressPopupView(module);
+    RegisterChooseDressPopupPresenter(module);
+    RegisterChooseDressGameController(module);
+    RegisterGiftLevelScreenView(module);
+    RegisterGiftLevelScreenPresenter(module);
+    RegisterGiftGameplayController(module);
+    RegisterBoxPointerTarget(module);
+    RegisterCharacterOpenBox(module);
+    RegisterChooseBoxGiftGameController(module);
+    RegisterChooseCharacterGameObject(module);
 }
 
 } // namespace minigames

@@ -133,5 +133,9 @@ def main():
     write("SFX_MaleBaby_Happy", jingle(["C5", "G5", "C6"], 0.1, 0.3))
     write("SFX_FemaleBaby_Happy", jingle(["E5", "B5", "E6"], 0.1, 0.3))
 
+    # The dress level's cheer and sulk.
+    write("SFX_Happy_Female", jingle(["G5", "B5", "D6"], 0.09, 0.3))
+    write("SFX_Angry_Female", jingle(["D4", "C#4"], 0.16, 0.3, level=0.4))
+
 if __name__ == "__main__":
     main()
