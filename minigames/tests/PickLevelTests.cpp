@@ -126,14 +126,14 @@ TEST_F(PickLevelTests, TheGiftIgnoresOtherCollidersAndEveryTapAfterTheFirstBox) 
     EXPECT_EQ(Wins(), 1u);
 }
 
-TEST_F(PickLevelTests, TheGiftsIntroHandsOverToTheLoopWhenItEnds) {
+TEST_F(PickLevelTests, TheGiftsIntroHandsOverToTheLoopWhenItEndsAndATapReachesABoxBehindItsBow) {
     PlayLevel("Levels/Level17Gift");
     auto* level = Level<GiftGameplayController>();
     EXPECT_TRUE(InLevel("Hint").ActiveSelf());
     runtime.RunFor(2.1f);
     EXPECT_FALSE(level->Intro->IsPlaying());
     EXPECT_TRUE(level->Loop->IsPlaying());
-    TapWorld(InLevel("Box_Shit"));
+    TapWorld(InLevel("Box_Shit/Bow"));
     EXPECT_TRUE(level->Shit->IsPlaying());
 }
 
