@@ -25,6 +25,7 @@
 #include "screens/manager/IScreenManager.h"
 #include "screens/views/RootUICanvas.h"
 #include "template/connectivity/IInternetService.h"
+#include "template/smallservices/IVibrationService.h"
 #include "testkit/GameFlowFixture.h"
 #include "testkit/MainSceneCanvas.h"
 #include "testkit/RecordingAnalytics.h"
@@ -59,6 +60,13 @@ public:
     bool IsDifferentDay(engine::DateTime, engine::DateTime) const override { return false; }
 };
 
+// The haptic presets played, in order.
+class Haptics final : public game_template::IVibrationService {
+public:
+    void PlayPresetType(game_template::VibrationPresetType preset) override { played.push_back(preset); }
+    std::vector<game_template::VibrationPresetType> played;
+};
+
 class MinigameFixture : public testkit::GameFlowFixture {
 protected:
     MinigameFixture() {
@@ -78,6 +86,7 @@ protected:
             builder.RegisterInstance<game_template::IInternetService>(std::make_shared<Online>());
             builder.RegisterInstance<services::IAnalyticServices>(std::make_shared<testkit::RecordingAnalytics>());
             builder.Register<game::AudioHelper>(engine::di::Lifetime::Singleton).AsSelf();
+            builder.RegisterInstance<game_template::IVibrationService>(haptics);
         });
         Vocatives("Type,Gender,Value\n{darling},,\n,Male,darling\n,Female,honey\n");
         scene = foundation::SceneScope::Load<testkit::TestSceneScope>(project);
@@ -131,6 +140,7 @@ protected:
     std::size_t Losses() const { return Requested(engine::TypeKey::Of<game::LoseGameState>()); }
 
     std::shared_ptr<Sounds> sounds = std::make_shared<Sounds>();
+    std::shared_ptr<Haptics> haptics = std::make_shared<Haptics>();
     screens::RootUICanvas* canvas = nullptr;
     engine::Ref<testkit::TestSceneScope> scene;
     std::shared_ptr<screens::IScreenManager> manager;
