@@ -43,7 +43,8 @@ engine::Task<void> MessageItem::Arrive(engine::Ref<MessageItem> self, std::share
     auto awake = self->isAwake.Task();
     co_await awake;
     if (!self) co_return;
-    co_await engine::Delay(delay, self->cancellationTokenSource->Token());
+    const engine::CancellationToken token = self->cancellationTokenSource->Token();
+    co_await engine::Delay(delay, token);
     if (!self) co_return;
     self->txtName->SetText(std::move(name));
     self->avatar->SetSprite(std::move(avatarSprite));

@@ -57,7 +57,8 @@ engine::Task<void> MiniGameDeleteMessageUIPresenter::InitMessage() {
         if (!row) continue;
         // No contact of the other gender: nothing can start, and the failure is logged.
         const PhoneCharacterModel contact = foundation::ListExtension::PickRandom(listPickCharacter);
-        auto sprite = co_await LoadAvatar(contact.AvatarAddress);
+        auto load = LoadAvatar(contact.AvatarAddress);
+        auto sprite = co_await load;
         if (self.expired() || !HasLiveView()) co_return;
         if (!row || sprite == nullptr) continue;
         row->InitView(std::move(sprite), contact.Name, kFirstArrivalMs);
@@ -94,7 +95,8 @@ void MiniGameDeleteMessageUIPresenter::OnRemoveSucceed(MessageItem* item, bool d
 engine::Task<void> MiniGameDeleteMessageUIPresenter::RefillMessage(engine::Ref<MessageItem> item) {
     const std::weak_ptr<IScreenPresenter> self = weak_from_this();
     const PhoneCharacterModel contact = foundation::ListExtension::PickRandom(listPickCharacter);
-    auto sprite = co_await LoadAvatar(contact.AvatarAddress);
+    auto load = LoadAvatar(contact.AvatarAddress);
+    auto sprite = co_await load;
     if (self.expired() || !item || sprite == nullptr) co_return;
     item->InitView(std::move(sprite), contact.Name,
                    engine::Random::Shared().Range(kShortestRefillMs, kLongestRefillMsExclusive));

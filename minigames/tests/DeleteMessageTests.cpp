@@ -80,7 +80,9 @@ TEST_F(DeleteMessageTests, TheTwelfthDeletionWinsOnceAtTwelveOfTwelveAndStopsThe
     EXPECT_FLOAT_EQ(view->RemoveProgressBar->Value(), 1.0f);
     EXPECT_EQ(Played(game_template::VibrationPresetType::Selection), 12u);
     EXPECT_EQ(Played(game_template::VibrationPresetType::Success), 12u);
-    for (const auto& row : view->ListMessageItem()) EXPECT_FLOAT_EQ(row->slider->Value(), 0.0f) << row->Name();
+    for (const auto& row : view->ListMessageItem()) {
+        EXPECT_FLOAT_EQ(row->slider->Value(), 0.0f) << row->Name();
+    }
 }
 
 TEST_F(DeleteMessageTests, ThreeMissesLoseDespiteDeletionsAndALateTapCountsAndSlidesButEndsNothing) {
