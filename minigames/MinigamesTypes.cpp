@@ -26,6 +26,11 @@ void RegisterPopupPreviewImageScreenPresenter(engine::ModuleBuilder& module);
 void RegisterLocalModelPhoneTextingScreenPresenter(engine::ModuleBuilder& module);
 void RegisterPhoneTextingGameController(engine::ModuleBuilder& module);
 void RegisterLevel3RemakeController(engine::ModuleBuilder& module);
+// The delete-messages game.
+void RegisterMessageItem(engine::ModuleBuilder& module);
+void RegisterMiniGameDeleteMessageUIView(engine::ModuleBuilder& module);
+void RegisterMiniGameDeleteMessageUIPresenter(engine::ModuleBuilder& module);
+void RegisterDeleteMessageController(engine::ModuleBuilder& module);
 void RegisterLuckyBarArrow(engine::ModuleBuilder& module);
 void RegisterLevel9TapTimelineScreenView(engine::ModuleBuilder& module);
 void RegisterLevel9TapTimelineScreenPresenter(engine::ModuleBuilder& module);
@@ -83,6 +88,11 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     // The chat levels.
     RegisterPhoneTextingGameController(module);
     RegisterLevel3RemakeController(module);
+    // The delete-messages game.
+    RegisterMessageItem(module);
+    RegisterMiniGameDeleteMessageUIView(module);
+    RegisterMiniGameDeleteMessageUIPresenter(module);
+    RegisterDeleteMessageController(module);
     // The tap-timeline and lucky-bar levels.
     RegisterLuckyBarArrow(module);
     RegisterLevel9TapTimelineScreenView(module);

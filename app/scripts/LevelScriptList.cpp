@@ -1,6 +1,7 @@
 #include "app/scripts/LevelScriptList.h"
 
 // One include and one line per family of level templates.
+#include "app/scripts/DeleteMessageScripts.h"
 #include "app/scripts/DiceAndBoardScripts.h"
 #include "app/scripts/PhoneScripts.h"
 #include "app/scripts/PickScripts.h"
@@ -12,6 +13,7 @@ std::vector<std::unique_ptr<LevelScript>> MakeLevelScripts() {
     scripts.push_back(std::make_unique<PhoneScripts>());
     scripts.push_back(std::make_unique<DiceAndBoardScripts>());
     scripts.push_back(std::make_unique<PickScripts>());
+    scripts.push_back(std::make_unique<DeleteMessageScripts>());
     return scripts;
 }
 

@@ -324,8 +324,8 @@ TEST(RunnerTests, AutoplayPlaysTheChatsBuysARoomLosesTheDiceDuelAndTheNextRunGoe
                   "ad interstitial shown at PopupWin", "play level 4, 150 coins", "tap BtnDecorMode", "tap BtnBuy",
                   "decor room bought, 70 coins: LivingRoom 0", "tap BtnBuild", "tap BtnUpgrade",
                   "decor item repaired, 60 coins: LivingRoom 1", "tap BtnBack", "tap BtnBack", "play level 4, 60 coins",
-                  "level 4 won (PlaceholderLevel)", "play level 5, 110 coins", "level 5 won (PlaceholderLevel)",
-                  "play level 6, 160 coins", "level 6 lost (Level6DiceDuel)", "play level 7, 160 coins",
+                  "level 4 won (PlaceholderLevel)", "play level 5, 110 coins", "level 5 won (Level5DeleteMessages)",
+                  "ad interstitial shown at PopupWin", "play level 6, 160 coins", "level 6 lost (Level6DiceDuel)", "play level 7, 160 coins",
                   "autoplay over at level 7, 160 coins"}))
         << first.output;
     for (const char* screen : {"PhoneTextingScreenView", "PopupWinScreenView", "Lv6VeryClosePopupView",
@@ -405,7 +405,7 @@ TEST(RunnerTests, EachLosableTemplatesScriptPlaysItToItsWinAndToItsLoss) {
         int level;
         bool winnable;
     };
-    const std::vector<Case> cases = {{6, true}, {8, true}, {10, false}, {15, true}, {16, true}, {24, true}};
+    const std::vector<Case> cases = {{5, true}, {6, true}, {8, true}, {10, false}, {15, true}, {16, true}, {24, true}};
     const std::map<int, std::string> templates = LevelTemplates();
     const int rows = static_cast<int>(templates.size());
     struct Play {

@@ -3,6 +3,7 @@
 // The recorded and fixed services a mini-game's tests build the project with.
 #include "foundation/audio/IAudioService.h"
 #include "template/connectivity/IInternetService.h"
+#include "template/smallservices/IVibrationService.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -29,6 +30,13 @@ class Online final : public game_template::IInternetService {
 public:
     bool IsInternetAvailable() const override { return true; }
     bool IsDifferentDay(engine::DateTime, engine::DateTime) const override { return false; }
+};
+
+// The haptic presets played, in order.
+class Haptics final : public game_template::IVibrationService {
+public:
+    void PlayPresetType(game_template::VibrationPresetType preset) override { played.push_back(preset); }
+    std::vector<game_template::VibrationPresetType> played;
 };
 
 } // namespace minigames::testing

@@ -60,6 +60,7 @@ protected:
             builder.RegisterInstance<game_template::IInternetService>(std::make_shared<Online>());
             builder.RegisterInstance<services::IAnalyticServices>(std::make_shared<testkit::RecordingAnalytics>());
             builder.Register<game::AudioHelper>(engine::di::Lifetime::Singleton).AsSelf();
+            builder.RegisterInstance<game_template::IVibrationService>(haptics);
         });
         Vocatives("Type,Gender,Value\n{darling},,\n,Male,darling\n,Female,honey\n");
         scene = foundation::SceneScope::Load<testkit::TestSceneScope>(project);
@@ -113,6 +114,7 @@ protected:
     std::size_t Losses() const { return Requested(engine::TypeKey::Of<game::LoseGameState>()); }
 
     std::shared_ptr<Sounds> sounds = std::make_shared<Sounds>();
+    std::shared_ptr<Haptics> haptics = std::make_shared<Haptics>();
     screens::RootUICanvas* canvas = nullptr;
     engine::Ref<testkit::TestSceneScope> scene;
     std::shared_ptr<screens::IScreenManager> manager;
