@@ -26,6 +26,12 @@ void RegisterPopupPreviewImageScreenPresenter(engine::ModuleBuilder& module);
 void RegisterLocalModelPhoneTextingScreenPresenter(engine::ModuleBuilder& module);
 void RegisterPhoneTextingGameController(engine::ModuleBuilder& module);
 void RegisterLevel3RemakeController(engine::ModuleBuilder& module);
+// The sort-apps game.
+void RegisterIconAppView(engine::ModuleBuilder& module);
+void RegisterGroupAppView(engine::ModuleBuilder& module);
+void RegisterMiniGameSortAppsUIView(engine::ModuleBuilder& module);
+void RegisterMiniGameSortAppsUIPresenter(engine::ModuleBuilder& module);
+void RegisterSortingAppGameController(engine::ModuleBuilder& module);
 void RegisterLuckyBarArrow(engine::ModuleBuilder& module);
 void RegisterLevel9TapTimelineScreenView(engine::ModuleBuilder& module);
 void RegisterLevel9TapTimelineScreenPresenter(engine::ModuleBuilder& module);
@@ -72,6 +78,12 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     // The chat levels.
     RegisterPhoneTextingGameController(module);
     RegisterLevel3RemakeController(module);
+    // The sort-apps game.
+    RegisterIconAppView(module);
+    RegisterGroupAppView(module);
+    RegisterMiniGameSortAppsUIView(module);
+    RegisterMiniGameSortAppsUIPresenter(module);
+    RegisterSortingAppGameController(module);
     // The tap-timeline and lucky-bar levels.
     RegisterLuckyBarArrow(module);
     RegisterLevel9TapTimelineScreenView(module);
