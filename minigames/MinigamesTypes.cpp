@@ -31,6 +31,12 @@ void RegisterMessageItem(engine::ModuleBuilder& module);
 void RegisterMiniGameDeleteMessageUIView(engine::ModuleBuilder& module);
 void RegisterMiniGameDeleteMessageUIPresenter(engine::ModuleBuilder& module);
 void RegisterDeleteMessageController(engine::ModuleBuilder& module);
+// The sort-apps game.
+void RegisterIconAppView(engine::ModuleBuilder& module);
+void RegisterGroupAppView(engine::ModuleBuilder& module);
+void RegisterMiniGameSortAppsUIView(engine::ModuleBuilder& module);
+void RegisterMiniGameSortAppsUIPresenter(engine::ModuleBuilder& module);
+void RegisterSortingAppGameController(engine::ModuleBuilder& module);
 void RegisterLuckyBarArrow(engine::ModuleBuilder& module);
 void RegisterLevel9TapTimelineScreenView(engine::ModuleBuilder& module);
 void RegisterLevel9TapTimelineScreenPresenter(engine::ModuleBuilder& module);
@@ -93,6 +99,12 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterMiniGameDeleteMessageUIView(module);
     RegisterMiniGameDeleteMessageUIPresenter(module);
     RegisterDeleteMessageController(module);
+    // The sort-apps game.
+    RegisterIconAppView(module);
+    RegisterGroupAppView(module);
+    RegisterMiniGameSortAppsUIView(module);
+    RegisterMiniGameSortAppsUIPresenter(module);
+    RegisterSortingAppGameController(module);
     // The tap-timeline and lucky-bar levels.
     RegisterLuckyBarArrow(module);
     RegisterLevel9TapTimelineScreenView(module);

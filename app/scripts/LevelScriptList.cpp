@@ -5,6 +5,7 @@
 #include "app/scripts/DiceAndBoardScripts.h"
 #include "app/scripts/PhoneScripts.h"
 #include "app/scripts/PickScripts.h"
+#include "app/scripts/SortAppsScripts.h"
 
 namespace app {
 
@@ -14,6 +15,7 @@ std::vector<std::unique_ptr<LevelScript>> MakeLevelScripts() {
     scripts.push_back(std::make_unique<DiceAndBoardScripts>());
     scripts.push_back(std::make_unique<PickScripts>());
     scripts.push_back(std::make_unique<DeleteMessageScripts>());
+    scripts.push_back(std::make_unique<SortAppsScripts>());
     return scripts;
 }
 

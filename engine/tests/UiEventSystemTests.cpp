@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -218,6 +220,32 @@ TEST_F(UiEventSystemTests, ADragPastTheThresholdDragsAndDoesNotClick) {
     touches.Drag(centre_, centre_ + Vector2(6, 0), 3);
     EXPECT_EQ(probe->events, (std::vector<std::string>{"enter", "down", "up", "click", "exit"}));
     EXPECT_EQ(clicks_, 1);
+}
+
+// A drop target's handler runs while the dragged object still holds its drag: what it does
+// there (taking the icon) is settled before the end of the drag reads it.
+TEST_F(UiEventSystemTests, ADragReleasedOverADropTargetDropsThereBeforeTheDragEnds) {
+    auto* probe = ObjectOf(button_)->AddComponent<Probe>();
+    const Vector2 zoneAt = centre_ + Vector2(0, 300);
+    RectTransform* zone = MakeRect("Zone", ObjectOf(canvas_), {0, 0}, {0, 0}, {200, 100}, zoneAt);
+    ObjectOf(zone)->AddComponent<ui::Image>();
+    auto* trigger = ObjectOf(zone)->AddComponent<ui::EventTrigger>();
+    Vector2 droppedAt;
+    trigger->triggers.push_back({ui::EventTriggerType::Drop, [&](ui::PointerEventData& data) {
+                                     probe->events.push_back("drop");
+                                     droppedAt = data.position;
+                                 }});
+    ScriptedTouches(fixture_.rt).Drag(centre_, zoneAt, 3);
+    EXPECT_EQ(probe->events, (std::vector<std::string>{"enter", "down", "begin", "drag", "drag", "drag", "up", "drop",
+                                                        "end", "exit"}));
+    EXPECT_EQ(droppedAt, zoneAt);
+
+    // Released where nothing takes a drop, the drag just ends.
+    probe->events.clear();
+    ScriptedTouches(fixture_.rt).Drag(centre_, {5, 5}, 3);
+    EXPECT_EQ(probe->events.back(), "exit");
+    EXPECT_EQ(std::count(probe->events.begin(), probe->events.end(), "drop"), 0);
+    EXPECT_EQ(std::count(probe->events.begin(), probe->events.end(), "end"), 1);
 }
 
 TEST_F(UiEventSystemTests, ReleasingOverAnotherObjectDoesNotClick) {

@@ -140,7 +140,12 @@ engine::Transform* ScreenManager::RootFor(const IScreenPresenter& presenter) {
 
 engine::Task<std::shared_ptr<IScreenPresenter>> ScreenManager::GetScreen(engine::TypeKey presenterType) {
     const engine::CancellationToken life = lifespan.Token();
-    if (const auto* loaded = typeToLoadedScreenPresenter.Find(presenterType)) co_return *loaded;
+    if (const auto* loaded = typeToLoadedScreenPresenter.Find(presenterType)) {
+        // A presenter that destroyed its view is forgotten at once, not when the view goes at the
+        // end of the frame: an open in that frame would bind a view about to vanish.
+        if ((*loaded)->GetScreenStatus() != ScreenStatus::Destroyed) co_return *loaded;
+        typeToLoadedScreenPresenter.Remove(presenterType);
+    }
     PendingScreen pending;
     if (const auto* found = typeToPendingScreen.Find(presenterType)) {
         pending = *found;

@@ -246,6 +246,20 @@ TEST_F(ScreenManagerTest, ALateDestroyedSignalOfAnOldPresenterKeepsTheNewOne) {
     EXPECT_EQ(ViewsNamed("HomeScreen"), 1);
 }
 
+TEST_F(ScreenManagerTest, APopupOpenedInTheFrameItsPresenterDestroyedItsViewGetsANewPresenterAndView) {
+    auto popup = Open<RewardPopupPresenter>();
+    popup->DestroyView();
+    auto again = manager->OpenScreen<RewardPopupPresenter>();
+    runtime.Step();
+    auto fresh = Finish(again);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, popup);
+    EXPECT_EQ(fresh->GetScreenStatus(), ScreenStatus::Opened);
+    EXPECT_TRUE(fresh->GetView()->GetSceneObject()->ActiveInHierarchy());
+    EXPECT_EQ(ViewsNamed("RewardPopup"), 1);
+    EXPECT_EQ(Get<RewardPopupPresenter>(), fresh);
+}
+
 TEST_F(ScreenManagerTest, StartingANewSceneDisposesOnlyOpenedScreensAndForgetsThemAll) {
     auto home = Open<HomePresenter>();
     auto shop = Open<ShopPresenter>();

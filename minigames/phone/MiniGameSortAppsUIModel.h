@@ -1,0 +1,11 @@
+#pragma once
+
+#include <functional>
+
+namespace minigames {
+
+struct MiniGameSortAppsUIModel {
+    std::function<void()> OnWinGame;
+};
+
+} // namespace minigames
