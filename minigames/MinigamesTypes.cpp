@@ -49,6 +49,20 @@ void RegisterLevel28ChooseBabyGenderScreenPresenter(engine::ModuleBuilder& modul
 void RegisterLevel28NameBabyScreenPresenter(engine::ModuleBuilder& module);
 void RegisterLevel28NameBabyController(engine::ModuleBuilder& module);
 
+// The timeline option levels, the popcorn level and their dormant screens.
+void RegisterLevel2RemakeController(engine::ModuleBuilder& module);
+void RegisterLevel12SelectOptionController(engine::ModuleBuilder& module);
+void RegisterInstaRecordingScreen(engine::ModuleBuilder& module);
+void RegisterLevel4Controller(engine::ModuleBuilder& module);
+void RegisterCornSeed(engine::ModuleBuilder& module);
+void RegisterLv2RemakeOptionView(engine::ModuleBuilder& module);
+void RegisterLv2RemakeOptionPopupView(engine::ModuleBuilder& module);
+void RegisterLevel4ScreenView(engine::ModuleBuilder& module);
+void RegisterLevel4ScreenPresenter(engine::ModuleBuilder& module);
+void RegisterLevel4ScreenOption(engine::ModuleBuilder& module);
+// The pregnancy test.
+void RegisterPregnancyTest(engine::ModuleBuilder& module);
+
 void RegisterTypes(engine::TypeRegistry& registry) {
     auto module = registry.Module("minigames");
     // The dice duel.
@@ -98,6 +112,19 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterLevel28ChooseBabyGenderScreenPresenter(module);
     RegisterLevel28NameBabyScreenPresenter(module);
     RegisterLevel28NameBabyController(module);
+    // The timeline option levels, the popcorn level and their dormant screens.
+    RegisterLevel2RemakeController(module);
+    RegisterLevel12SelectOptionController(module);
+    RegisterInstaRecordingScreen(module);
+    RegisterLevel4Controller(module);
+    RegisterCornSeed(module);
+    RegisterLv2RemakeOptionView(module);
+    RegisterLv2RemakeOptionPopupView(module);
+    RegisterLevel4ScreenView(module);
+    RegisterLevel4ScreenPresenter(module);
+    RegisterLevel4ScreenOption(module);
+    // The pregnancy test.
+    RegisterPregnancyTest(module);
 }
 
 } // namespace minigames
