@@ -24,6 +24,7 @@
 #include "game/states/WinGameState.h"
 #include "screens/manager/IScreenManager.h"
 #include "screens/views/RootUICanvas.h"
+#include "services/remoteconfig/RemoteConfigSetting.h"
 #include "template/connectivity/IInternetService.h"
 #include "testkit/GameFlowFixture.h"
 #include "testkit/MainSceneCanvas.h"
@@ -78,6 +79,8 @@ protected:
             builder.RegisterInstance<game_template::IInternetService>(std::make_shared<Online>());
             builder.RegisterInstance<services::IAnalyticServices>(std::make_shared<testkit::RecordingAnalytics>());
             builder.Register<game::AudioHelper>(engine::di::Lifetime::Singleton).AsSelf();
+            // The shipped remote-config settings, which name the remote outfit event.
+            builder.RegisterInstance(services::RemoteConfigSetting::Load());
         });
         Vocatives("Type,Gender,Value\n{darling},,\n,Male,darling\n,Female,honey\n");
         scene = foundation::SceneScope::Load<testkit::TestSceneScope>(project);
