@@ -13,6 +13,8 @@
 #include "minigames/timeline/Level12SelectOptionController.h"
 #include "minigames/timeline/Level2RemakeController.h"
 #include "minigames/timeline/Level4Controller.h"
+#include "minigames/timeline/Level4ScreenOption.h"
+#include "minigames/timeline/Level4ScreenPresenter.h"
 
 #include <gtest/gtest.h>
 
@@ -225,6 +227,37 @@ TEST_F(PopcornTests, ASeedWhosePopcornHasNoRigidBodyShowsItSilently) {
     TapSeed(2);
     EXPECT_TRUE(seeds[2]->popcorn->ActiveSelf());
     EXPECT_EQ(sounds->Count("SFX_PopCorn"), 0u);
+}
+
+class DormantScreenTests : public testing::MinigameFixture {};
+
+TEST_F(DormantScreenTests, Level4sScreenSpawnsOneUnboundOptionPerModelAndAnOptionKeepsOnlyItsNewListener) {
+    auto* root = engine::SceneObject::Create("Level4ScreenView");
+    root->AddComponent<engine::RectTransform>();
+    auto* view = root->AddComponent<Level4ScreenView>();
+    auto* holder = engine::SceneObject::Create("OptionHolder");
+    holder->GetTransform()->SetParent(root->GetTransform());
+    view->OptionHolder = holder->GetTransform();
+    auto presenter = std::make_shared<Level4ScreenPresenter>(
+        project->Resolve<foundation::SignalBus>(), project->Resolve<foundation::ObjectPoolManager>(),
+        project->Resolve<foundation::ILogService>(), project->Resolve<foundation::IGameAssets>());
+    presenter->SetView(view);
+    runtime.StepFrames(2);
+    auto sprite = std::make_shared<engine::ui::Sprite>();
+    presenter->BindModel({{sprite, {}}, {sprite, {}}, {sprite, {}}});
+    runtime.StepFrames(5);
+    const auto options = holder->GetComponentsInChildren<Level4ScreenOption>();
+    ASSERT_EQ(options.size(), 3u);
+    EXPECT_EQ(options[0]->image->GetSprite(), nullptr) << "spawned, not bound";
+
+    int before = 0;
+    int after = 0;
+    options[0]->button->OnClick().Add([&] { ++before; });
+    options[0]->BindModel(sprite, [&] { ++after; });
+    options[0]->button->Press();
+    EXPECT_EQ(options[0]->image->GetSprite(), sprite);
+    EXPECT_EQ(before, 0);
+    EXPECT_EQ(after, 1);
 }
 
 } // namespace
