@@ -41,6 +41,7 @@ Autoplay::Autoplay(engine::Runtime& runtime, std::shared_ptr<engine::di::Lifetim
     using foundation::SignalBus;
     subscriptions.Add(bus->SubscribeScoped<game_template::LevelStartedSignal>(
         SignalBus::Callback<game_template::LevelStartedSignal>([this](const game_template::LevelStartedSignal& started) {
+            tappedInLevel = false;
             if (currentLevel && *currentLevel != started.Level) {
                 ++played;
                 retried = false;
@@ -86,6 +87,7 @@ void Autoplay::OnFrame() {
     }
     if (!tap || ++seenFrames < kSettleFrames) return;
     if (tap->name == "BtnRetryAds") retried = true;
+    tappedInLevel = true;
     if (decorButton != nullptr && tap->target == decorButton) DecorTapped();
     PrintLine("tap " + tap->name);
     input.QueueTouchDown(0, {tap->x, tap->y});
@@ -146,11 +148,12 @@ engine::ui::Button* Autoplay::NextDecorButton(const std::vector<engine::ui::Butt
     const auto any = [](const engine::ui::Button*) { return true; };
     switch (decor) {
     case Decor::NotYet: {
-        // Only from a level in play, when the coins buy a room.
-        if (find("Win", any) == nullptr) return nullptr;
+        // Only from a level just started, before its first tap, when the coins buy a room.
+        engine::ui::Button* leave = find("BtnDecorMode", any);
+        if (!currentLevel || tappedInLevel || leave == nullptr) return nullptr;
         const std::optional<int> price = CheapestRoomOnSale();
         if (!price || Coins(*project) < *price) return nullptr;
-        return find("BtnDecorMode", any);
+        return leave;
     }
     case Decor::Buy:
         // The button over the first room the coins buy.

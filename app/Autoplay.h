@@ -30,7 +30,8 @@ class PlayReport;
 // wins two; the third it loses, retries through the rewarded ad, loses again and declines. It
 // prints each tap and asks the application to quit once the given number of levels is over.
 // Once in a run, when its coins buy a room not yet bought, it leaves a level through the HUD's
-// decor button, buys that room, repairs one of its items and goes back to play.
+// decor button before the level's first tap, buys that room, repairs one of its items and goes
+// back to play.
 class Autoplay {
 public:
     Autoplay(engine::Runtime& runtime, std::shared_ptr<engine::di::LifetimeScope> project, const PlayReport& report,
@@ -63,6 +64,9 @@ private:
     int played = 0;
     std::optional<int> currentLevel;
     bool retried = false;
+    // Whether anything was tapped since the level last started: the decor visit leaves a level
+    // before its play begins.
+    bool tappedInLevel = false;
     // The button seen and for how many frames, so a tap waits for a screen's opening to end.
     const void* candidate = nullptr;
     int seenFrames = 0;

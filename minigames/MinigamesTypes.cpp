@@ -71,6 +71,20 @@ void RegisterCharacterOpenBox(engine::ModuleBuilder& module);
 void RegisterChooseBoxGiftGameController(engine::ModuleBuilder& module);
 void RegisterChooseCharacterGameObject(engine::ModuleBuilder& module);
 
+// The timeline option levels, the popcorn level and their dormant screens.
+void RegisterLevel2RemakeController(engine::ModuleBuilder& module);
+void RegisterLevel12SelectOptionController(engine::ModuleBuilder& module);
+void RegisterInstaRecordingScreen(engine::ModuleBuilder& module);
+void RegisterLevel4Controller(engine::ModuleBuilder& module);
+void RegisterCornSeed(engine::ModuleBuilder& module);
+void RegisterLv2RemakeOptionView(engine::ModuleBuilder& module);
+void RegisterLv2RemakeOptionPopupView(engine::ModuleBuilder& module);
+void RegisterLevel4ScreenView(engine::ModuleBuilder& module);
+void RegisterLevel4ScreenPresenter(engine::ModuleBuilder& module);
+void RegisterLevel4ScreenOption(engine::ModuleBuilder& module);
+// The pregnancy test.
+void RegisterPregnancyTest(engine::ModuleBuilder& module);
+
 void RegisterTypes(engine::TypeRegistry& registry) {
     auto module = registry.Module("minigames");
     // The dice duel.
@@ -142,6 +156,19 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterCharacterOpenBox(module);
     RegisterChooseBoxGiftGameController(module);
     RegisterChooseCharacterGameObject(module);
+    // The timeline option levels, the popcorn level and their dormant screens.
+    RegisterLevel2RemakeController(module);
+    RegisterLevel12SelectOptionController(module);
+    RegisterInstaRecordingScreen(module);
+    RegisterLevel4Controller(module);
+    RegisterCornSeed(module);
+    RegisterLv2RemakeOptionView(module);
+    RegisterLv2RemakeOptionPopupView(module);
+    RegisterLevel4ScreenView(module);
+    RegisterLevel4ScreenPresenter(module);
+    RegisterLevel4ScreenOption(module);
+    // The pregnancy test.
+    RegisterPregnancyTest(module);
 }
 
 } // namespace minigames

@@ -132,6 +132,8 @@ def main():
     write("SFX_Baby_Cry", jingle(["A5", "G5", "A5", "F5"], 0.18, 0.3, level=0.35))
     write("SFX_MaleBaby_Happy", jingle(["C5", "G5", "C6"], 0.1, 0.3))
     write("SFX_FemaleBaby_Happy", jingle(["E5", "B5", "E6"], 0.1, 0.3))
+    # The popcorn level: a short bright pop.
+    write("SFX_PopCorn", click(1500.0, 0.07))
 
     # The dress level's cheer and sulk.
     write("SFX_Happy_Female", jingle(["G5", "B5", "D6"], 0.09, 0.3))

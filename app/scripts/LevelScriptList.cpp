@@ -6,6 +6,7 @@
 #include "app/scripts/PhoneScripts.h"
 #include "app/scripts/PickScripts.h"
 #include "app/scripts/SortAppsScripts.h"
+#include "app/scripts/TimelineChoiceScripts.h"
 
 namespace app {
 
@@ -16,6 +17,7 @@ std::vector<std::unique_ptr<LevelScript>> MakeLevelScripts() {
     scripts.push_back(std::make_unique<PickScripts>());
     scripts.push_back(std::make_unique<DeleteMessageScripts>());
     scripts.push_back(std::make_unique<SortAppsScripts>());
+    scripts.push_back(std::make_unique<TimelineChoiceScripts>());
     return scripts;
 }
 

@@ -24,6 +24,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -312,21 +313,22 @@ TEST(RunnerTests, AutoplayPlaysTheChatsBuysARoomLosesTheDiceDuelAndTheNextRunGoe
     const GameRun first = RunGame(folder, {"--headless", "--autoplay", "6"}, false);
     ASSERT_EQ(first.exitCode, 0) << first.errors << first.output;
     // Levels 1 and 3 are chats, which cannot be lost; each ends on an ad reply and its preview.
-    // Their wins pay for the cheapest room: the HUD's decor button, the room bought, one item
-    // repaired for coins, back to the game, and the level built again. Level 3, a chat, is won on
-    // its losing turn, so level 6, the dice duel, is the first loss: given up at its own popup.
+    // Two wins pay for the cheapest room: at the start of level 3, the HUD's decor button, the room
+    // bought, one item repaired for coins, back to the game, and the level built again. Level 3, a
+    // chat, is won on its losing turn, so level 6, the dice duel, is the first loss: given up at
+    // its own popup.
     EXPECT_EQ(PlayLines(first.output),
               (std::vector<std::string>{
                   "level 1, 0 coins", "play level 1, 0 coins", "decor rooms at start: none",
                   "ad rewarded shown at TextingOption", "tap BtnClose", "level 1 won (PhoneTextingLevel)",
-                  "play level 2, 50 coins", "level 2 won (PlaceholderLevel)", "play level 3, 100 coins",
-                  "ad rewarded shown at TextingOption", "tap BtnClose", "level 3 won (Level3Remake)",
-                  "ad interstitial shown at PopupWin", "play level 4, 150 coins", "tap BtnDecorMode", "tap BtnBuy",
-                  "decor room bought, 70 coins: LivingRoom 0", "tap BtnBuild", "tap BtnUpgrade",
-                  "decor item repaired, 60 coins: LivingRoom 1", "tap BtnBack", "tap BtnBack", "play level 4, 60 coins",
-                  "level 4 won (PlaceholderLevel)", "play level 5, 110 coins", "level 5 won (Level5DeleteMessages)",
-                  "ad interstitial shown at PopupWin", "play level 6, 160 coins", "level 6 lost (Level6DiceDuel)", "play level 7, 160 coins",
-                  "autoplay over at level 7, 160 coins"}))
+                  "play level 2, 50 coins", "level 2 won (Level2Outfit)", "play level 3, 100 coins", "tap BtnDecorMode",
+                  "tap BtnBuy", "decor room bought, 20 coins: LivingRoom 0", "tap BtnBuild", "tap BtnUpgrade",
+                  "ad interstitial shown at UpgradeRoom", "decor item repaired, 10 coins: LivingRoom 1", "tap BtnBack",
+                  "tap BtnBack", "play level 3, 10 coins", "ad rewarded shown at TextingOption", "tap BtnClose",
+                  "level 3 won (Level3Remake)", "ad interstitial shown at PopupWin", "play level 4, 60 coins",
+                  "level 4 won (Level4Popcorn)", "play level 5, 110 coins", "level 5 won (Level5DeleteMessages)",
+                  "ad interstitial shown at PopupWin", "play level 6, 160 coins", "level 6 lost (Level6DiceDuel)",
+                  "play level 7, 160 coins", "autoplay over at level 7, 160 coins"}))
         << first.output;
     for (const char* screen : {"PhoneTextingScreenView", "PopupWinScreenView", "Lv6VeryClosePopupView",
                                "DecorRoomScreenView", "UpgradeRoomScreenView"}) {
@@ -345,7 +347,7 @@ TEST(RunnerTests, AutoplayPlaysTheChatsBuysARoomLosesTheDiceDuelAndTheNextRunGoe
     ASSERT_EQ(second.exitCode, 0) << second.errors << second.output;
     EXPECT_EQ(PlayLines(second.output),
               (std::vector<std::string>{"level 7, 160 coins", "play level 7, 160 coins",
-                                        "decor rooms at start: LivingRoom 1", "level 7 won (PlaceholderLevel)",
+                                        "decor rooms at start: LivingRoom 1", "level 7 won (Level7SortApps)",
                                         "play level 8, 210 coins", "autoplay over at level 8, 210 coins"}))
         << second.output;
 }
@@ -366,20 +368,20 @@ TEST(RunnerTests, AFreshProfilesThirtyThreeLevelsPlayEachAuthoredTemplateToItsRe
     const GameRun run = RunGame(folder, {"--headless", "--autoplay", "33"}, false);
     ASSERT_EQ(run.exitCode, 0) << run.errors << run.output;
     std::map<int, std::string> ends = LastResults(run.output);
-    // Every third level is played to a loss where its template can lose (6 at the dice popup, 15 at
-    // the choice, 24 on Yellow, 27 by wrong guesses); tic-tac-toe cannot be won; the chats, the tap
-    // timeline, the grown baby and the named one are won on any turn.
-    const std::vector<std::pair<int, std::string>> authored = {
-        {1, "won (PhoneTextingLevel)"},    {3, "won (Level3Remake)"},         {6, "lost (Level6DiceDuel)"},
-        {8, "won (Level8GuessFood)"},      {9, "won (Level9TapTimeline)"},    {10, "lost (Level10TicTacToe)"},
-        {15, "lost (Level15TapPercent)"},  {16, "won (Level16SecretTexting)"}, {20, "won (Level20TapPercent)"},
-        {22, "won (Level22GuessFood)"},    {23, "won (Level3Remake)"},        {24, "lost (Level24LuckyTap)"},
-        {26, "won (Level26TapGrowBaby)"},  {27, "lost (Level8GuessFood)"},    {28, "won (Level28NameBaby)"},
-    };
+    // Every third level is played to a loss where its template can lose; tic-tac-toe cannot be
+    // won; the others are won, on a losing turn too.
+    const std::set<std::string> losable = {"Level2Outfit",      "Level5DeleteMessages", "Level6DiceDuel",
+                                           "Level8GuessFood",   "Level12Recording",     "Level15TapPercent",
+                                           "Level16SecretTexting", "Level24LuckyTap",   "PlaceholderLevel"};
+    std::vector<std::pair<int, std::string>> authored;
+    for (const auto& [level, name] : LevelTemplates()) {
+        const bool lost = name == "Level10TicTacToe" || (level % 3 == 0 && losable.count(name) > 0);
+        authored.emplace_back(level, (lost ? "lost (" : "won (") + name + ")");
+    }
     ASSERT_EQ(ends.size(), 33u) << run.output;
     EXPECT_EQ(ends.begin()->first, 1);
-    // Level 12, a placeholder on a losing turn: lost, retried through the rewarded ad, lost again
-    // and declined at the lose popup.
+    // Level 12, on a losing turn: lost, retried through the rewarded ad, lost again and declined at
+    // the lose popup.
     const std::vector<std::string> lines = PlayLines(run.output);
     std::vector<std::string> twelve;
     bool inTwelve = false;
@@ -389,7 +391,7 @@ TEST(RunnerTests, AFreshProfilesThirtyThreeLevelsPlayEachAuthoredTemplateToItsRe
         if (inTwelve && line.rfind("play level", 0) != 0) twelve.push_back(line);
     }
     EXPECT_EQ(twelve, (std::vector<std::string>{"tap BtnRetryAds", "ad rewarded shown at RewardRetryLevel", "tap BtnNoThanks",
-                                                "level 12 lost (PlaceholderLevel)"}))
+                                                "level 12 lost (Level12Recording)"}))
         << run.output;
     for (const auto& [level, result] : authored) {
         EXPECT_EQ(ends[level], result) << level;

@@ -16,10 +16,12 @@ engine::Task<void> BaseActionGameplayController::InitLevel() {
 }
 
 void BaseActionGameplayController::OnTargetCompleted(BaseGameTarget* /*target*/) {
-    // A target destroyed with part of the level counts as not completed.
-    const bool all = std::all_of(listGameTarget.begin(), listGameTarget.end(),
-                                 [](const engine::Ref<BaseGameTarget>& target) { return target && target->IsCompleted(); });
-    if (all) allTargetCompleted.Invoke();
+    if (AllTargetsCompleted()) allTargetCompleted.Invoke();
+}
+
+bool BaseActionGameplayController::AllTargetsCompleted() const {
+    return std::all_of(listGameTarget.begin(), listGameTarget.end(),
+                       [](const engine::Ref<BaseGameTarget>& target) { return target && target->IsCompleted(); });
 }
 
 void BaseActionGameplayController::SetActiveInput(bool status) { playerInputManager->SetActive(status); }

@@ -26,6 +26,10 @@ public:
     int DelayToFinishGame = 0;
     bool activePlayerInputAtStart = true;
 
+protected:
+    // Every listed target is complete; a target destroyed with part of the level is not.
+    bool AllTargetsCompleted() const;
+
 private:
     BOOST_DESCRIBE_CLASS(BaseActionGameplayController, (BaseGameplayController),
                          (listGameTarget, allTargetCompleted, DelayToFinishGame, activePlayerInputAtStart), (), ())

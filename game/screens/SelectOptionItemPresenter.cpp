@@ -53,7 +53,9 @@ void SelectOptionItemPresenter::BindData(const SelectOptionItemModelPtr& value) 
     } catch (const std::exception& failure) {
         engine::Log::Exception(failure);
     }
-    if (icon != nullptr && view->imgIcon) view->imgIcon->SetSprite(icon);
+    // A refused or missing key shows no icon rather than the one the cell showed before.
+    if (icon == nullptr) engine::Log::Warning("Option icon '" + model->iconAddress + "' cannot be loaded");
+    if (view->imgIcon) view->imgIcon->SetSprite(icon);
 }
 
 void SelectOptionItemPresenter::Dispose() { disposed = true; }

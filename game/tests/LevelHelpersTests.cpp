@@ -116,6 +116,17 @@ TEST_F(TimelineLevelTests, TheSecondFinishRebindsTheOpenPopupKeepingTheFirstFini
     EXPECT_EQ(Notes(), (Notes_t{"dance", "finished"}));
 }
 
+TEST_F(TimelineLevelTests, AnIconKeyThatCannotLoadShowsNoIconAndIsLogged) {
+    Finish("Scene1");
+    Choose(0);
+    At("Scene2")->GetComponent<AutoDeactiveTimelineWithModel>()->listModel[0].iconAddress = "../outside";
+    Finish("Scene2");
+    ASSERT_EQ(Cells().size(), 2u);
+    EXPECT_EQ(Cells()[0]->View()->imgIcon->GetSprite(), nullptr) << "not the icon the cell showed before";
+    EXPECT_EQ(Cells()[1]->View()->imgIcon->GetSprite()->key, "Sprites/Icons/star");
+    EXPECT_TRUE(runtime.Log().Contains(engine::LogSeverity::Warning, "Option icon '../outside' cannot be loaded"));
+}
+
 TEST_F(TimelineLevelTests, ClosingDisposesTheCellPresentersAndAReopenBindsThemAgain) {
     Finish("Scene1");
     auto close = controller->presenter->CloseViewAsync();

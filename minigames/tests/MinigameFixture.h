@@ -25,6 +25,7 @@
 #include "minigames/tests/FixtureServices.h"
 #include "screens/manager/IScreenManager.h"
 #include "screens/views/RootUICanvas.h"
+#include "services/remoteconfig/RemoteConfigSetting.h"
 #include "template/connectivity/IInternetService.h"
 #include "testkit/GameFlowFixture.h"
 #include "testkit/MainSceneCanvas.h"
@@ -61,6 +62,8 @@ protected:
             builder.RegisterInstance<services::IAnalyticServices>(std::make_shared<testkit::RecordingAnalytics>());
             builder.Register<game::AudioHelper>(engine::di::Lifetime::Singleton).AsSelf();
             builder.RegisterInstance<game_template::IVibrationService>(haptics);
+            // The shipped remote-config settings, which name the remote outfit event.
+            builder.RegisterInstance(services::RemoteConfigSetting::Load());
         });
         Vocatives("Type,Gender,Value\n{darling},,\n,Male,darling\n,Female,honey\n");
         scene = foundation::SceneScope::Load<testkit::TestSceneScope>(project);

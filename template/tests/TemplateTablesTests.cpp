@@ -41,7 +41,7 @@ TEST_F(TemplateTablesTests, LevelsAreNumberedInFileOrderEachNamingItsTemplate) {
         ++expected;
     }
     EXPECT_EQ(levels.GetDataById(1).PrefabName, "Levels/PhoneTextingLevel");
-    EXPECT_EQ(levels.GetDataById(2).PrefabName, "Levels/PlaceholderLevel");
+    EXPECT_EQ(levels.GetDataById(2).PrefabName, "Levels/Level2Outfit");
     try {
         levels.GetDataById(34);
         ADD_FAILURE() << "level 34 was found";
