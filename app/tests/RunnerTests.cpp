@@ -407,7 +407,8 @@ TEST(RunnerTests, EachLosableTemplatesScriptPlaysItToItsWinAndToItsLoss) {
         int level;
         bool winnable;
     };
-    const std::vector<Case> cases = {{5, true}, {6, true}, {8, true}, {10, false}, {15, true}, {16, true}, {24, true}};
+    const std::vector<Case> cases = {{2, true},  {5, true},  {6, true},  {8, true},
+                                     {10, false}, {12, true}, {15, true}, {16, true}, {24, true}};
     const std::map<int, std::string> templates = LevelTemplates();
     const int rows = static_cast<int>(templates.size());
     struct Play {
