@@ -48,6 +48,18 @@ void RegisterLevel28NameBabyScreenView(engine::ModuleBuilder& module);
 void RegisterLevel28ChooseBabyGenderScreenPresenter(engine::ModuleBuilder& module);
 void RegisterLevel28NameBabyScreenPresenter(engine::ModuleBuilder& module);
 void RegisterLevel28NameBabyController(engine::ModuleBuilder& module);
+// The drag, swipe and trigger tasks.
+void RegisterRoachVacuumCollider(engine::ModuleBuilder& module);
+void RegisterLevel14CleanFloorController(engine::ModuleBuilder& module);
+void RegisterPizzaIngredientDragView(engine::ModuleBuilder& module);
+void RegisterPizzaTray(engine::ModuleBuilder& module);
+void RegisterPizzaGameController(engine::ModuleBuilder& module);
+void RegisterBabyPowder(engine::ModuleBuilder& module);
+void RegisterLevel30TargetView(engine::ModuleBuilder& module);
+void RegisterLevel30CleanBabyController(engine::ModuleBuilder& module);
+void RegisterLightBulbController(engine::ModuleBuilder& module);
+void RegisterLevel13LightBulbController(engine::ModuleBuilder& module);
+void RegisterLevel21PaintFace(engine::ModuleBuilder& module);
 
 void RegisterTypes(engine::TypeRegistry& registry) {
     auto module = registry.Module("minigames");
@@ -98,6 +110,18 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterLevel28ChooseBabyGenderScreenPresenter(module);
     RegisterLevel28NameBabyScreenPresenter(module);
     RegisterLevel28NameBabyController(module);
+    // The drag, swipe and trigger tasks.
+    RegisterRoachVacuumCollider(module);
+    RegisterLevel14CleanFloorController(module);
+    RegisterPizzaIngredientDragView(module);
+    RegisterPizzaTray(module);
+    RegisterPizzaGameController(module);
+    RegisterBabyPowder(module);
+    RegisterLevel30TargetView(module);
+    RegisterLevel30CleanBabyController(module);
+    RegisterLightBulbController(module);
+    RegisterLevel13LightBulbController(module);
+    RegisterLevel21PaintFace(module);
 }
 
 } // namespace minigames
