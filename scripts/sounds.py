@@ -132,6 +132,12 @@ def main():
     write("SFX_Baby_Cry", jingle(["A5", "G5", "A5", "F5"], 0.18, 0.3, level=0.35))
     write("SFX_MaleBaby_Happy", jingle(["C5", "G5", "C6"], 0.1, 0.3))
     write("SFX_FemaleBaby_Happy", jingle(["E5", "B5", "E6"], 0.1, 0.3))
+    # The drag, swipe and trigger tasks.
+    write("SFX_Sucker", hammer(1, 0.1) + click(180.0, 0.4))
+    write("SFX_PickUpFood", click(640.0, 0.08))
+    write("SFX_DropFood", click(420.0, 0.12))
+    write("SFX_Clean", jingle(["G5", "C6"], 0.06, 0.18, level=0.3))
+    write("SFX_TwistBulb", click(1500.0, 0.07))
 
 if __name__ == "__main__":
     main()
