@@ -1,8 +1,7 @@
 #include "app/Autoplay.h"
 
-#include "app/DiceAndBoardScripts.h"
-#include "app/LevelScripts.h"
 #include "app/PlayReport.h"
+#include "app/scripts/LevelScriptList.h"
 #include "decor/data/RoomDecorLocalData.h"
 #include "decor/screens/BuildButton.h"
 #include "decor/screens/DecorRoomScreenView.h"
@@ -35,19 +34,9 @@ constexpr int kAfterTapFrames = 20;
 
 } // namespace
 
-bool Pressable(const engine::ui::Button* button) {
-    const engine::SceneObject& object = *button->GetSceneObject();
-    return object.ActiveInHierarchy() && button->IsInteractable() && engine::ui::CanvasGroup::BlocksRaycasts(object);
-}
-
-ScriptedTap TapOn(const engine::ui::Button* button) {
-    const auto corners = button->GetComponent<engine::RectTransform>()->GetWorldCorners();
-    return {button, button->Name(), (corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-}
-
 Autoplay::Autoplay(engine::Runtime& runtime, std::shared_ptr<engine::di::LifetimeScope> project, const PlayReport& report,
                    int levels)
-    : runtime(runtime), project(std::move(project)), report(report), levels(levels) {
+    : runtime(runtime), project(std::move(project)), report(report), scripts(MakeLevelScripts()), levels(levels) {
     auto bus = this->project->Resolve<foundation::SignalBus>();
     using foundation::SignalBus;
     subscriptions.Add(bus->SubscribeScoped<game_template::LevelStartedSignal>(
@@ -66,7 +55,6 @@ Autoplay::Autoplay(engine::Runtime& runtime, std::shared_ptr<engine::di::Lifetim
             }
         })));
     frame = runtime.AddPhaseHandler(engine::FramePhase::Update, [this] { OnFrame(); });
-    diceAndBoard = std::make_unique<DiceAndBoardScripts>();
 }
 
 Autoplay::~Autoplay() = default;
@@ -82,15 +70,14 @@ void Autoplay::OnFrame() {
     }
     // A full-screen ad covers the game: nothing is tapped until it closes.
     if (report.AdShowing()) return;
-    if (scripts.Drive(input, played % 3 == 2)) return;
+    for (const auto& script : scripts) {
+        if (script->Drive(input, played % 3 == 2)) return;
+    }
     if (cooldown > 0) {
         --cooldown;
         return;
     }
-    std::optional<ScriptedTap> tap = diceAndBoard->NextTap(played % 3 == 2);
-    if (!tap) {
-        if (engine::ui::Button* button = NextButton()) tap = TapOn(button);
-    }
+    const std::optional<ScriptedTap> tap = NextTap();
     const void* target = tap ? tap->target : nullptr;
     if (target != candidate) {
         candidate = target;
@@ -107,7 +94,7 @@ void Autoplay::OnFrame() {
     seenFrames = 0;
 }
 
-engine::ui::Button* Autoplay::NextButton() {
+std::optional<ScriptedTap> Autoplay::NextTap() {
     decorButton = nullptr;
     std::vector<engine::ui::Button*> pressable;
     for (engine::ui::Button* button : engine::Object::FindObjectsOfType<engine::ui::Button>()) {
@@ -115,9 +102,9 @@ engine::ui::Button* Autoplay::NextButton() {
     }
     if (engine::ui::Button* button = NextDecorButton(pressable)) {
         decorButton = button;
-        return button;
+        return TapOn(button);
     }
-    if (decor != Decor::NotYet && decor != Decor::Done) return nullptr;
+    if (decor != Decor::NotYet && decor != Decor::Done) return std::nullopt;
     // A popup's buttons come before the level's under it.
     engine::ui::Button* retry = nullptr;
     engine::ui::Button* decline = nullptr;
@@ -134,12 +121,12 @@ engine::ui::Button* Autoplay::NextButton() {
     }
     // Every third level is lost, retried once through the ad, lost again and declined.
     const bool losing = played % 3 == 2;
-    if (retry != nullptr || decline != nullptr) return retried ? decline : retry;
-    if (next != nullptr) return next;
-    for (engine::ui::Button* scripted : scripts.NextTaps(losing)) {
-        if (Pressable(scripted)) return scripted;
+    if (retry != nullptr || decline != nullptr) return TapIfPressable(retried ? decline : retry);
+    if (next != nullptr) return TapOn(next);
+    for (const auto& script : scripts) {
+        if (std::optional<ScriptedTap> tap = script->NextTap(losing)) return tap;
     }
-    return losing ? lose : win;
+    return TapIfPressable(losing ? lose : win);
 }
 
 namespace {

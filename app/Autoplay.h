@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/LevelScripts.h"
+#include "app/scripts/LevelScript.h"
 #include "engine/broker/Subscriptions.h"
 #include "engine/runtime/PhaseHandlers.h"
 
@@ -22,25 +22,11 @@ class Button;
 
 namespace app {
 
-class DiceAndBoardScripts;
 class PlayReport;
 
-// A tap the scripted player makes: what it presses (for telling a new target from the last), its
-// name as printed, and where on the screen.
-struct ScriptedTap {
-    const void* target = nullptr;
-    std::string name;
-    float x = 0.0f;
-    float y = 0.0f;
-};
-// What a finger can press: shown, interactable, and not under a closed view (which lets touches
-// through).
-bool Pressable(const engine::ui::Button* button);
-// A tap at the button's centre.
-ScriptedTap TapOn(const engine::ui::Button* button);
-
 // Plays the game as a scripted player: taps the button a person would, at its centre on the
-// screen, one finger, a press in one frame and the lift in the next. Of every three levels it
+// screen, one finger, a press in one frame and the lift in the next. The mini-games' own plays
+// are the level scripts' (app/scripts/); the shared popups and the placeholder are its own. Of every three levels it
 // wins two; the third it loses, retries through the rewarded ad, loses again and declines. It
 // prints each tap and asks the application to quit once the given number of levels is over.
 // Once in a run, when its coins buy a room not yet bought, it leaves a level through the HUD's
@@ -58,7 +44,7 @@ private:
     enum class Decor { NotYet, Buy, Open, Repair, BackFromRoom, Leave, Done };
 
     void OnFrame();
-    engine::ui::Button* NextButton();
+    std::optional<ScriptedTap> NextTap();
     engine::ui::Button* NextDecorButton(const std::vector<engine::ui::Button*>& pressable) const;
     // The decor visit's next step, once its button is tapped.
     void DecorTapped();
@@ -71,7 +57,7 @@ private:
     const PlayReport& report;
     engine::Subscriptions subscriptions;
     engine::PhaseHandle frame;
-    LevelScripts scripts;
+    std::vector<std::unique_ptr<LevelScript>> scripts;
     int levels;
     // Levels over so far: won and left through Next, or declined.
     int played = 0;
@@ -84,12 +70,10 @@ private:
     int cooldown = 0;
     bool finished = false;
     Decor decor = Decor::NotYet;
-    // The button NextButton chose for the decor visit, if it did.
+    // The button NextTap chose for the decor visit, if it did.
     engine::ui::Button* decorButton = nullptr;
     // The decor world's rooms and prices, read on first need.
     mutable std::vector<std::pair<std::string, int>> roomPrices;
-    // --- the mini-games' scripted plays
-    std::unique_ptr<DiceAndBoardScripts> diceAndBoard;
 };
 
 } // namespace app

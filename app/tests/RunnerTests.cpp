@@ -24,6 +24,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -49,8 +50,8 @@ std::string ReadText(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// The game with `arguments` started, its data in a folder of the test's; without the display
-// variables unless `display`. SDL draws in software and SDL's D-Bus connection, which it never
+// The game with `arguments` started, its data in a folder of the test's (and its content, if
+// the test put a copy of its own there); without the display variables unless `display`. SDL draws in software and SDL's D-Bus connection, which it never
 // closes, is not counted as a leak (see frontend/tests). Its stdout and stderr go to files there.
 pid_t StartGame(const testkit::TempDirectory& folder, std::vector<std::string> arguments, bool display) {
     std::ofstream(folder.Path() / "lsan.supp") << "leak:libdbus-1.so\n";
@@ -60,6 +61,7 @@ pid_t StartGame(const testkit::TempDirectory& folder, std::vector<std::string> a
         if (display || (text.rfind("DISPLAY=", 0) != 0 && text.rfind("WAYLAND_DISPLAY=", 0) != 0)) variables.push_back(text);
     }
     variables.push_back("GAME_DATA_DIR=" + (folder.Path() / "data").string());
+    if (fs::is_directory(folder.Path() / "content")) variables.push_back("GAME_CONTENT_DIR=" + (folder.Path() / "content").string());
     variables.push_back("SDL_RENDER_DRIVER=software");
     variables.push_back("SDL_FRAMEBUFFER_ACCELERATION=0");
     variables.push_back("SDL_AUDIODRIVER=dummy");
@@ -96,6 +98,35 @@ GameRun WaitForGame(const testkit::TempDirectory& folder, pid_t child) {
 
 GameRun RunGame(const testkit::TempDirectory& folder, std::vector<std::string> arguments, bool display) {
     return WaitForGame(folder, StartGame(folder, std::move(arguments), display));
+}
+
+// The project's content folder.
+fs::path SourceContent() {
+    const char* source = std::getenv("GAME_SOURCE_DIR");
+    return fs::path(source != nullptr ? source : ".") / "content";
+}
+
+// The level rows' templates by level, as the level table names them.
+std::map<int, std::string> LevelTemplates() {
+    std::map<int, std::string> templates;
+    std::ifstream table(SourceContent() / "Resources/BlueprintData/QentroLevel.csv");
+    for (std::string line; std::getline(table, line);) {
+        const std::size_t comma = line.find(',');
+        const std::size_t end = line.find(',', comma + 1);
+        if (comma == std::string::npos || end == std::string::npos || line.compare(comma + 1, 7, "Levels/") != 0) continue;
+        templates[std::atoi(line.c_str())] = line.substr(comma + 8, end - comma - 8);
+    }
+    return templates;
+}
+
+// A profile made by a first short run, moved on to `level`.
+void MoveProfileTo(const testkit::TempDirectory& folder, int level) {
+    ASSERT_EQ(RunGame(folder, {"--headless", "--frames", "30"}, false).exitCode, 0);
+    platform::SqlitePreferenceStore preferences(folder.Path() / "data" / std::string(platform::PreferenceStore::kFileName));
+    boost::json::object levels = boost::json::parse(preferences.GetString(kLevelsKey)).as_object();
+    levels["CurrentLevel"] = level;
+    preferences.SetString(kLevelsKey, boost::json::serialize(levels));
+    preferences.Save();
 }
 
 // A PNG's width and height from its header, or zeros.
@@ -319,17 +350,22 @@ TEST(RunnerTests, AutoplayPlaysTheChatsBuysARoomLosesTheDiceDuelAndTheNextRunGoe
         << second.output;
 }
 
-TEST(RunnerTests, AFreshProfilesThirtyThreeLevelsPlayEachAuthoredTemplateToItsResult) {
-    testkit::TempDirectory folder;
-    const GameRun run = RunGame(folder, {"--headless", "--autoplay", "33"}, false);
-    ASSERT_EQ(run.exitCode, 0) << run.errors << run.output;
-    // Each level's last result: a level lost, retried and lost again ends twice.
+// Each level's last result ("won (Template)"): a level lost, retried and lost again ends twice.
+std::map<int, std::string> LastResults(const std::string& output) {
     std::map<int, std::string> ends;
-    for (const std::string& line : PlayLines(run.output)) {
+    for (const std::string& line : PlayLines(output)) {
         if (line.rfind("level ", 0) != 0 || line.find(" (") == std::string::npos) continue;
         const std::size_t space = line.find(' ', 6);
         ends[std::stoi(line.substr(6, space - 6))] = line.substr(space + 1);
     }
+    return ends;
+}
+
+TEST(RunnerTests, AFreshProfilesThirtyThreeLevelsPlayEachAuthoredTemplateToItsResult) {
+    testkit::TempDirectory folder;
+    const GameRun run = RunGame(folder, {"--headless", "--autoplay", "33"}, false);
+    ASSERT_EQ(run.exitCode, 0) << run.errors << run.output;
+    std::map<int, std::string> ends = LastResults(run.output);
     // Every third level is played to a loss where its template can lose (6 at the dice popup, 15 at
     // the choice, 24 on Yellow, 27 by wrong guesses); tic-tac-toe cannot be won; the chats, the tap
     // timeline, the grown baby and the named one are won on any turn.
@@ -359,6 +395,44 @@ TEST(RunnerTests, AFreshProfilesThirtyThreeLevelsPlayEachAuthoredTemplateToItsRe
         EXPECT_EQ(ends[level], result) << level;
     }
     EXPECT_EQ((run.output + run.errors).find("[Exception]"), std::string::npos) << run.errors;
+}
+
+// The autoplay loses the third level it plays where the level can be lost: started two levels
+// before a level, it plays that level to its loss; started on it, to its win. Past the last row
+// the table starts again, so a row before the third is lost as its repeat after the last.
+TEST(RunnerTests, EachLosableTemplatesScriptPlaysItToItsWinAndToItsLoss) {
+    struct Case {
+        int level;
+        bool winnable;
+    };
+    const std::vector<Case> cases = {{6, true}, {8, true}, {10, false}, {15, true}, {16, true}, {24, true}};
+    const std::map<int, std::string> templates = LevelTemplates();
+    const int rows = static_cast<int>(templates.size());
+    struct Play {
+        int level;
+        std::string expected;
+        std::unique_ptr<testkit::TempDirectory> folder;
+        pid_t game = -1;
+    };
+    std::vector<Play> plays;
+    for (const Case& c : cases) {
+        ASSERT_TRUE(templates.count(c.level)) << c.level;
+        const std::string name = " (" + templates.at(c.level) + ")";
+        if (c.winnable) plays.push_back({c.level, "won" + name, std::make_unique<testkit::TempDirectory>()});
+        const int lost = c.level >= 3 ? c.level : c.level + rows;
+        plays.push_back({lost, "lost" + name, std::make_unique<testkit::TempDirectory>()});
+    }
+    for (Play& play : plays) {
+        const bool losing = play.expected.rfind("lost", 0) == 0;
+        MoveProfileTo(*play.folder, losing ? play.level - 2 : play.level);
+        play.game = StartGame(*play.folder, {"--headless", "--autoplay", losing ? "3" : "1"}, false);
+    }
+    for (Play& play : plays) {
+        const GameRun run = WaitForGame(*play.folder, play.game);
+        EXPECT_EQ(run.exitCode, 0) << play.level << run.errors;
+        EXPECT_EQ(LastResults(run.output)[play.level], play.expected) << play.level << "\n" << run.output;
+        EXPECT_EQ((run.output + run.errors).find("[Exception]"), std::string::npos) << play.level << run.errors;
+    }
 }
 
 TEST(RunnerTests, AutoplayWantsACountOfLevels) {
@@ -416,18 +490,19 @@ bool Printed(const testkit::TempDirectory& folder, pid_t game, const std::string
     return false;
 }
 
-// The first level row still playing the placeholder, whose Win and Lose buttons the window
-// tests look for.
-int PlaceholderLevel() {
-    const char* source = std::getenv("GAME_SOURCE_DIR");
-    std::ifstream table(fs::path(source != nullptr ? source : ".") / "content/Resources/BlueprintData/QentroLevel.csv");
-    for (std::string line; std::getline(table, line);) {
-        const std::size_t comma = line.find(',');
-        if (comma != std::string::npos && line.compare(comma + 1, 24, "Levels/PlaceholderLevel,") == 0) {
-            return std::atoi(line.c_str());
-        }
+// A copy of the content in `folder` whose first level row plays the placeholder, the level whose
+// Win and Lose buttons the window tests look for.
+void PlaceholderFirst(const testkit::TempDirectory& folder) {
+    const fs::path content = folder.Path() / "content";
+    fs::copy(SourceContent(), content, fs::copy_options::recursive);
+    const fs::path table = content / "Resources/BlueprintData/QentroLevel.csv";
+    std::istringstream rows(ReadText(table));
+    std::string text;
+    for (std::string line; std::getline(rows, line);) {
+        if (line.rfind("1,", 0) == 0) line = "1,Levels/PlaceholderLevel" + line.substr(line.find(',', 2));
+        text += line + "\n";
     }
-    return 0;
+    std::ofstream(table) << text;
 }
 
 class WindowPlayTests : public ::testing::Test {
@@ -436,19 +511,14 @@ protected:
         if (!display.Installed()) GTEST_SKIP() << "Xvfb is not installed (the set-up script installs it)";
         if (!testkit::XvfbDisplay::Find("xdotool")) GTEST_SKIP() << "xdotool is not installed (the set-up script installs it)";
         ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
-        // A profile made by a first run, moved on to the placeholder's level.
-        ASSERT_GT(level, 0);
-        ASSERT_EQ(RunGame(folder, {"--headless", "--frames", "30"}, false).exitCode, 0);
-        platform::SqlitePreferenceStore preferences(folder.Path() / "data" / std::string(platform::PreferenceStore::kFileName));
-        boost::json::object levels = boost::json::parse(preferences.GetString(kLevelsKey)).as_object();
-        levels["CurrentLevel"] = level;
-        preferences.SetString(kLevelsKey, boost::json::serialize(levels));
-        preferences.Save();
+        PlaceholderFirst(folder);
+        // A profile made by a first run, on the placeholder's level.
+        MoveProfileTo(folder, level);
         playLine = "game: play level " + std::to_string(level) + ", 0 coins";
     }
     testkit::XvfbDisplay display;
     testkit::TempDirectory folder;
-    const int level = PlaceholderLevel();
+    const int level = 1;
     std::string playLine;
 };
 

@@ -6,7 +6,10 @@
 #include "minigames/choice/Level28Views.h"
 #include "minigames/choice/Level8Controller.h"
 #include "minigames/choice/PopupLevel8View.h"
+#include "foundation/userdata/JsonSetting.h"
 #include "minigames/tests/MinigameFixture.h"
+
+#include <boost/json.hpp>
 
 #include <gtest/gtest.h>
 
@@ -136,6 +139,24 @@ TEST_F(ChoiceLevelTests, ABlankNameIsRefusedAndANameIsKeptAsTypedThenTheOutroWin
     EXPECT_EQ(Wins(), 1u);
     runtime.RunFor(3.0f);
     EXPECT_EQ(Wins(), 1u);
+}
+
+// The name is free text: stored in the player's JSON with its quotes and backslashes escaped and
+// a byte that is not UTF-8 replaced, so the profile still reads.
+TEST_F(ChoiceLevelTests, AFreeTextNameIsStoredEscapedWithInvalidBytesReplaced) {
+    PlayLevel("Levels/Level28NameBaby");
+    ASSERT_TRUE(runtime.RunUntil([&] { return Shown<Level28ChooseBabyGenderScreenView>(); }));
+    runtime.StepFrames(20);
+    Tap(Find<Level28ChooseBabyGenderScreenView>()->btnChooseGirl.Get());
+    ASSERT_TRUE(runtime.RunUntil([&] { return Shown<Level28NameBabyScreenView>(); }, 200));
+    runtime.StepFrames(20);
+    auto* screen = Find<Level28NameBabyScreenView>();
+    screen->inputNameBaby->SetText("Jo \"Bo\" \\ \xff}");
+    Tap(screen->btnConfirm.Get());
+    ASSERT_FALSE(userLocalData->BabyName.empty());
+    const std::string stored = foundation::JsonSetting().SerializeObject(userLocalData.get());
+    const boost::json::value read = boost::json::parse(stored);
+    EXPECT_EQ(read.at("BabyName").as_string(), "Jo \"Bo\" \\ \xEF\xBF\xBD}") << stored;
 }
 
 } // namespace

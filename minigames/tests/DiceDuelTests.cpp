@@ -76,7 +76,7 @@ TEST_F(DiceDuelTests, APhaseEndTakesAPieceOffOrPutsOneBackAndNeverTouchesHair) {
         std::vector<std::string> wearing;
         int opposite, result;
         std::string after;
-        long sounds;
+        std::size_t sounds;
     };
     const std::vector<Case> cases = {
         {{"Top", "Skirt", "Stockings", "hair_ribbon"}, 3, 5, "Skirt,Stockings,hair_ribbon", 1},  // the first one on goes
@@ -86,7 +86,7 @@ TEST_F(DiceDuelTests, APhaseEndTakesAPieceOffOrPutsOneBackAndNeverTouchesHair) {
     };
     for (const Case& c : cases) {
         Wear(c.wearing);
-        const long before = sounds->Count("SFX_ChangeClothes");
+        const std::size_t before = sounds->Count("SFX_ChangeClothes");
         Phase(c.opposite, c.result);
         EXPECT_EQ(On(), c.after);
         EXPECT_EQ(sounds->Count("SFX_ChangeClothes") - before, c.sounds);

@@ -9,6 +9,7 @@
 #include "game/data/SFXDataBlueprint.h"
 #include "game/helpers/AudioHelper.h"
 #include "game/level/LevelManager.h"
+#include "minigames/tests/FixtureServices.h"
 #include "screens/manager/IScreenManager.h"
 #include "screens/views/RootUICanvas.h"
 #include "template/connectivity/IInternetService.h"
@@ -27,22 +28,8 @@
 
 namespace minigames::fixtures {
 
-class Sounds final : public foundation::IAudioService {
-public:
-    void PlaySound(const std::string& name, bool, float, float, bool) override { played.push_back(name); }
-    void StopAllSound() override {}
-    void PlayPlayList(const std::string&, bool, float, float, bool) override {}
-    void PauseEverything() override {}
-    void ResumeEverything() override {}
-    long Count(const std::string& name) const { return std::count(played.begin(), played.end(), name); }
-    std::vector<std::string> played;
-};
-
-class Online final : public game_template::IInternetService {
-public:
-    bool IsInternetAvailable() const override { return true; }
-    bool IsDifferentDay(engine::DateTime, engine::DateTime) const override { return false; }
-};
+using testing::Online;
+using testing::Sounds;
 
 class MiniGameFixture : public testkit::GameFlowFixture {
 protected:

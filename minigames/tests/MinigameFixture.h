@@ -22,6 +22,7 @@
 #include "game/states/LoseGameState.h"
 #include "game/states/PlayGameState.h"
 #include "game/states/WinGameState.h"
+#include "minigames/tests/FixtureServices.h"
 #include "screens/manager/IScreenManager.h"
 #include "screens/views/RootUICanvas.h"
 #include "template/connectivity/IInternetService.h"
@@ -39,25 +40,6 @@
 #include <vector>
 
 namespace minigames::testing {
-
-class Sounds final : public foundation::IAudioService {
-public:
-    void PlaySound(const std::string& name, bool, float, float, bool) override { played.push_back(name); }
-    void StopAllSound() override {}
-    void PlayPlayList(const std::string&, bool, float, float, bool) override {}
-    void PauseEverything() override {}
-    void ResumeEverything() override {}
-    std::size_t Count(const std::string& name) const {
-        return static_cast<std::size_t>(std::count(played.begin(), played.end(), name));
-    }
-    std::vector<std::string> played;
-};
-
-class Online final : public game_template::IInternetService {
-public:
-    bool IsInternetAvailable() const override { return true; }
-    bool IsDifferentDay(engine::DateTime, engine::DateTime) const override { return false; }
-};
 
 class MinigameFixture : public testkit::GameFlowFixture {
 protected:

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,19 @@ TEST_F(TapLevelTests, Level9PlaysOnlyWhileTapsComeLessThanItsTimeoutApart) {
         runtime.RunFor(0.2f);
     }
     EXPECT_EQ(Wins(), 1u);
+}
+
+TEST_F(TapLevelTests, Level9FillsNothingForATimelineWithoutLength) {
+    PlayLevel("Levels/Level9TapTimeline");
+    auto* controller = Find<Level9TapTimelineController>();
+    auto* button = Find<Level9TapTimelineScreenView>()->btnClickTimeline.Get();
+    runtime.RunFor(1.0f);
+    controller->playbleTimeline->SetPlayableAsset(std::make_shared<engine::anim::TimelineAsset>());
+    ASSERT_EQ(controller->playbleTimeline->Duration(), 0.0);
+    Tap(button);
+    runtime.RunFor(0.2f);
+    // Time over a zero length would fill NaN.
+    EXPECT_EQ(controller->fillImage->FillAmount(), 0.0f);
 }
 
 TEST_F(TapLevelTests, Level15AddsTheZonesUpToAClampedHundredThenTheOutroOffersTheChoice) {

@@ -126,8 +126,8 @@ TEST_F(TicTacToeTests, PlayStartsAfterTheIntroWithXInTheCentreAndTheSearchAnswer
     EXPECT_EQ(Marks(), "O...X....");
     runtime.RunFor(0.2f);
     EXPECT_EQ(Marks(), "OX..X....");
-    EXPECT_EQ(sounds->Count("SFX_X"), 2);
-    EXPECT_EQ(sounds->Count("SFX_O"), 1);
+    EXPECT_EQ(sounds->Count("SFX_X"), 2u);
+    EXPECT_EQ(sounds->Count("SFX_O"), 1u);
     Tap(0, 1); // taken
     EXPECT_EQ(Marks(), "OX..X....");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/scripts/LevelScript.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
@@ -8,24 +9,18 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class InputSystem;
-}
-
 namespace app {
 
-// The scripted play of each authored level template: the buttons a player would tap next on the
-// live level, best first, to win it or (when `losing` and the level can be lost) to lose it.
-// Empty for a level without a script of its own (the placeholder's Win and Lose buttons). A
-// button it offered stays offered until tapped or gone, so the player's wait before a tap holds.
-class LevelScripts {
+// The scripted plays of the phone mini-games: the chats, the tap levels, secret texting, the
+// guess and the naming. Held, touched and typed levels drive the input themselves.
+class PhoneScripts : public LevelScript {
 public:
-    std::vector<engine::ui::Button*> NextTaps(bool losing);
-    // A level played by holding a finger down, touching its scene or typing drives the input
-    // itself: true while it does, so nothing is tapped meanwhile.
-    bool Drive(engine::InputSystem& input, bool losing);
+    bool Drive(engine::InputSystem& input, bool losing) override;
+    std::optional<ScriptedTap> NextTap(bool losing) override;
 
 private:
+    // The live level's buttons a player would tap next, best first; the first pressable is tapped.
+    std::vector<engine::ui::Button*> NextTaps(bool losing);
     std::vector<engine::ui::Button*> LuckyTap(bool losing);
     std::vector<engine::ui::Button*> GuessTaps(bool losing);
     bool Hold(engine::InputSystem& input, bool losing);

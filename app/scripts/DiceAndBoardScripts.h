@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Autoplay.h"
+#include "app/scripts/LevelScript.h"
 
 #include "engine/scene/Ref.h"
 
@@ -16,10 +16,9 @@ namespace app {
 // "Win" and "Lose" buttons. The duel rolls until it is won, going on through the last-chance
 // popup's ad, or (on a level to lose) gives up there. Tic-tac-toe cannot be won against the
 // search: it marks the first empty cell each turn, replays once through the ad, and gives up.
-class DiceAndBoardScripts {
+class DiceAndBoardScripts : public LevelScript {
 public:
-    // The next tap on such a level, or none (another level, or nothing to tap yet).
-    std::optional<ScriptedTap> NextTap(bool losing);
+    std::optional<ScriptedTap> NextTap(bool losing) override;
 
 private:
     std::optional<ScriptedTap> NextDiceTap(bool losing);

@@ -1,4 +1,4 @@
-#include "app/LevelScripts.h"
+#include "app/scripts/PhoneScripts.h"
 
 #include "engine/input/InputSystem.h"
 #include "engine/scene/Camera.h"
@@ -109,7 +109,7 @@ float ArrowAngle(const minigames::LuckyBarArrow& arrow) {
 // Level 24 wins on Green and loses on Yellow. The tap lands some frames after the button is
 // offered, so it is offered only where the slow swing stays in the zone meanwhile: at the centre
 // for Green, in the middle of the Yellow band for a loss.
-std::vector<engine::ui::Button*> LevelScripts::LuckyTap(bool losing) {
+std::vector<engine::ui::Button*> PhoneScripts::LuckyTap(bool losing) {
     for (auto* bar : engine::Object::FindObjectsOfType<minigames::Level15TapPercentTimeLinePopupView>()) {
         if (!bar->btnClickTimeline || !bar->LuckyBarArrow) continue;
         engine::ui::Button* button = bar->btnClickTimeline.Get();
@@ -146,12 +146,12 @@ engine::Vector2 Centre(const engine::RectTransform& rect) {
 
 } // namespace
 
-void LevelScripts::Touch(engine::InputSystem& input, engine::Vector2 at) {
+void PhoneScripts::Touch(engine::InputSystem& input, engine::Vector2 at) {
     input.QueueTouchDown(0, at);
     liftAt = at;
 }
 
-bool LevelScripts::Drive(engine::InputSystem& input, bool losing) {
+bool PhoneScripts::Drive(engine::InputSystem& input, bool losing) {
     if (liftAt) {
         input.QueueTouchUp(0, *liftAt);
         liftAt.reset();
@@ -166,7 +166,7 @@ bool LevelScripts::Drive(engine::InputSystem& input, bool losing) {
 }
 
 // Level 8: the next food not yet judged, touched while the input is on and no guess is open.
-bool LevelScripts::TouchFood(engine::InputSystem& input) {
+bool PhoneScripts::TouchFood(engine::InputSystem& input) {
     auto* level = engine::Object::FindObjectOfType<minigames::Level8Controller>();
     if (level == nullptr || !level->LevelCamera || !InputOn()) return false;
     for (auto* popup : engine::Object::FindObjectsOfType<minigames::PopupLevel8View>()) {
@@ -183,7 +183,7 @@ bool LevelScripts::TouchFood(engine::InputSystem& input) {
 }
 
 // Level 28: the name field is tapped, then typed into as a keyboard would; the confirm is a tap.
-bool LevelScripts::TypeName(engine::InputSystem& input) {
+bool PhoneScripts::TypeName(engine::InputSystem& input) {
     for (auto* screen : engine::Object::FindObjectsOfType<minigames::Level28NameBabyScreenView>()) {
         if (!Shown(screen) || !screen->inputNameBaby || !screen->inputNameBaby->GetText().empty()) continue;
         engine::ui::InputField* field = screen->inputNameBaby.Get();
@@ -200,7 +200,7 @@ bool LevelScripts::TypeName(engine::InputSystem& input) {
 
 // Level 8's guess: accepted when it shows the food touched and rejected otherwise, to win; the
 // other way round to lose.
-std::vector<engine::ui::Button*> LevelScripts::GuessTaps(bool losing) {
+std::vector<engine::ui::Button*> PhoneScripts::GuessTaps(bool losing) {
     for (auto* popup : engine::Object::FindObjectsOfType<minigames::PopupLevel8View>()) {
         if (!Shown(popup) || !popup->image) continue;
         const auto sprite = popup->image->GetSprite();
@@ -212,7 +212,7 @@ std::vector<engine::ui::Button*> LevelScripts::GuessTaps(bool losing) {
 
 // Level 16: the finger rests on the phone while the partner sleeps and lifts as they wake; to lose
 // it stays down. Input off (a win, a catch) lifts it.
-bool LevelScripts::Hold(engine::InputSystem& input, bool losing) {
+bool PhoneScripts::Hold(engine::InputSystem& input, bool losing) {
     auto* level = engine::Object::FindObjectOfType<minigames::Level16SecretTextingController>();
     auto* phone = engine::Object::FindObjectOfType<game::PointerHander>();
     const bool playing = level != nullptr && phone != nullptr && level->LevelCamera &&
@@ -235,7 +235,14 @@ bool LevelScripts::Hold(engine::InputSystem& input, bool losing) {
     return true;
 }
 
-std::vector<engine::ui::Button*> LevelScripts::NextTaps(bool losing) {
+std::optional<ScriptedTap> PhoneScripts::NextTap(bool losing) {
+    for (engine::ui::Button* button : NextTaps(losing)) {
+        if (Pressable(button)) return TapOn(button);
+    }
+    return std::nullopt;
+}
+
+std::vector<engine::ui::Button*> PhoneScripts::NextTaps(bool losing) {
     auto* level = engine::Object::FindObjectOfType<game::BaseGameplayController>();
     if (!Is<minigames::Level24TapPercentTimeline>(level)) chosen = nullptr;
     if (Is<minigames::PhoneTextingGameController>(level) || Is<minigames::Level3RemakeController>(level)) return ChatTaps();

@@ -1,4 +1,4 @@
-#include "app/DiceAndBoardScripts.h"
+#include "app/scripts/DiceAndBoardScripts.h"
 
 #include "engine/scene/Camera.h"
 #include "engine/scene/Object.h"
@@ -10,23 +10,6 @@
 #include "minigames/tictactoe/Level10Controller.h"
 
 namespace app {
-
-namespace {
-
-template <class T>
-T* Live() {
-    for (T* found : engine::Object::FindObjectsOfType<T>()) {
-        if (found->GetSceneObject()->ActiveInHierarchy()) return found;
-    }
-    return nullptr;
-}
-
-std::optional<ScriptedTap> TapIfPressable(engine::ui::Button* button) {
-    if (button == nullptr || !Pressable(button)) return std::nullopt;
-    return TapOn(button);
-}
-
-} // namespace
 
 std::optional<ScriptedTap> DiceAndBoardScripts::NextTap(bool losing) {
     if (auto tap = NextDiceTap(losing)) return tap;
