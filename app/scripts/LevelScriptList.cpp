@@ -3,6 +3,7 @@
 // One include and one line per family of level templates.
 #include "app/scripts/DiceAndBoardScripts.h"
 #include "app/scripts/PhoneScripts.h"
+#include "app/scripts/TaskScripts.h"
 
 namespace app {
 
@@ -10,6 +11,7 @@ std::vector<std::unique_ptr<LevelScript>> MakeLevelScripts() {
     std::vector<std::unique_ptr<LevelScript>> scripts;
     scripts.push_back(std::make_unique<PhoneScripts>());
     scripts.push_back(std::make_unique<DiceAndBoardScripts>());
+    scripts.push_back(std::make_unique<TaskScripts>());
     return scripts;
 }
 

@@ -26,6 +26,7 @@ public:
     engine::Task<void> DestroyLevel() override;
 
     void SetCanVacuumRoach(bool value) { canVacuumRoach = value; }
+    bool CanVacuumRoach() const { return canVacuumRoach; }
     // The win, once every dirty piece is inactive.
     void CheckFinishGame();
     void OnSwipe(const game::PlayerSwipeDirection& swipe);
