@@ -34,6 +34,8 @@ engine::Task<void> Level13LightBulbController::DestroyLevel() {
     co_return;
 }
 
+void Level13LightBulbController::OnDestroy() { swipeSubscription = {}; }
+
 void Level13LightBulbController::PlayLightSwitch() { SwitchOnLater().Forget(); }
 
 engine::Task<void> Level13LightBulbController::SwitchOnLater() {

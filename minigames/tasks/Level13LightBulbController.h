@@ -26,6 +26,9 @@ public:
     engine::Ref<engine::SceneObject> offSwitch;
     engine::Ref<engine::SceneObject> glowBulb;
 
+protected:
+    void OnDestroy() override;
+
 private:
     engine::Task<void> SwitchOnLater();
     void PlaceOver(engine::RectTransform* mark, const engine::Transform* target) const;

@@ -16,8 +16,8 @@ void PizzaIngredientDragView::Construct(std::shared_ptr<foundation::ObjectPoolMa
     this->audioService = std::move(audioService);
 }
 
+// Begin and the drag steps raise no template events of their own.
 void PizzaIngredientDragView::OnBeginDrag(const engine::Vector3& position) {
-    EngineActionDragTargetView::OnBeginDrag(position);
     if (objectPoolManager != nullptr && ingredientPrefab) {
         // The pool lives under the bowl, so what it keeps goes with the level.
         objectPoolManager->CreatePool(ingredientPrefab.Get(), 1, GetTransform());
@@ -28,7 +28,6 @@ void PizzaIngredientDragView::OnBeginDrag(const engine::Vector3& position) {
 }
 
 void PizzaIngredientDragView::OnDrag(const engine::Vector3& position) {
-    EngineActionDragTargetView::OnDrag(position);
     // A step before the ingredient exists has nothing to move.
     if (ingredient) ingredient->GetTransform()->SetPosition(position);
 }

@@ -39,12 +39,7 @@ class TaskLevelTest : public fixtures::MiniGameFixture {
 protected:
     explicit TaskLevelTest(const std::string& key) : MiniGameFixture(3, key) {
         engine::Screen::SetResolution(1080, 1920);
-        engine::SceneObject* eye = engine::SceneObject::Create("Main Camera");
-        eye->SetTag("MainCamera");
-        eye->GetTransform()->SetPosition({0, 0, -10});
-        auto* camera = eye->AddComponent<engine::Camera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(5);
+        testkit::MakeMainSceneCamera();
         level = PlayLevel<Controller>();
     }
     // Where the level camera shows the object.
