@@ -60,9 +60,9 @@ std::optional<ScriptedTap> TaskScripts::NextTap(bool /*losing*/) {
     return TapIfPressable(pizza->btnNextStep.Get());
 }
 
-void TaskScripts::Begin(const void* live) {
-    if (live != level) {
-        level = live;
+void TaskScripts::Begin(engine::Component* live) {
+    if (!level || level.Get() != live) {
+        level = engine::Ref<engine::Component>(live);
         made = 0;
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/Ref.h"
 
 #include <deque>
 #include <optional>
@@ -36,11 +37,11 @@ private:
     bool PlanFace(bool losing);
     // Down at the first point, moves in `steps` even parts along each leg, up at the last.
     void Gesture(const engine::Camera& camera, const std::vector<engine::Vector3>& through, int steps);
-    // A new level: its gestures start from the first.
-    void Begin(const void* live);
+    // A new level (another, or the last one gone): its gestures start from the first.
+    void Begin(engine::Component* live);
 
     std::deque<Step> steps;
-    const void* level = nullptr;
+    engine::Ref<engine::Component> level;
     int made = 0;
     int waitFrames = 0;
 };
