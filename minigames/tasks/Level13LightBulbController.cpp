@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/types/RegisterType.h"
+#include "engine/ui/UiLoop.h"
 #include "game/input/PlayerSwipeDirection.h"
 
 #include <chrono>
@@ -16,6 +17,8 @@ constexpr auto kBeforeLight = std::chrono::milliseconds(7100);
 } // namespace
 
 engine::Task<void> Level13LightBulbController::InitLevel() {
+    // The level was just made: its canvas fits the screen first, so the marks land in screen points.
+    engine::ui::UiLoop::RefreshCanvases();
     PlaceOver(UILightBulb.TryGet(), lightBulb.TryGet());
     PlaceOver(UIlightSwitch.TryGet(), lightSwitch.TryGet());
     playerInputManager->ChangeCamera(LevelCamera.TryGet());

@@ -288,6 +288,19 @@ TEST_F(LightBulbTests, OnlyALeftwardStepTurnsAndRaisesTheBulb) {
     }
 }
 
+TEST_F(LightBulbTests, TheMarksSitWhereTheLevelCameraSeesTheBulbAndTheSwitchOnAScreenJustResized) {
+    engine::Screen::SetResolution(540, 960);
+    auto init = level->InitLevel();
+    Await(init);
+    runtime.Step(); // the canvas follows the screen
+    for (const auto& [mark, target] : {std::pair{level->UILightBulb.Get(), level->lightBulb.Get()},
+                                       std::pair{level->UIlightSwitch.Get(), level->lightSwitch.Get()}}) {
+        const engine::Vector3 seen = level->LevelCamera->WorldToScreenPoint(target->Position());
+        EXPECT_NEAR(mark->Position().x, seen.x, 0.5f) << mark->Name();
+        EXPECT_NEAR(mark->Position().y, seen.y, 0.5f) << mark->Name();
+    }
+}
+
 TEST_F(LightBulbTests, DraggingTheBulbLeftIntoItsSocketLightsItUpAndWins) {
     const engine::Vector2 right = OnScreen(engine::Vector3{2.5f, 0, 0});
     const engine::Vector2 left = OnScreen(engine::Vector3{-2.5f, 0, 0});
