@@ -17,7 +17,7 @@ constexpr auto kBeforeLight = std::chrono::milliseconds(7100);
 } // namespace
 
 engine::Task<void> Level13LightBulbController::InitLevel() {
-    // The level was just made: its canvas fits the screen first, so the marks land in screen points.
+    // The level's canvas follows the screen first, so the marks land on the camera's screen points.
     engine::ui::UiLoop::RefreshCanvases();
     PlaceOver(UILightBulb.TryGet(), lightBulb.TryGet());
     PlaceOver(UIlightSwitch.TryGet(), lightSwitch.TryGet());
