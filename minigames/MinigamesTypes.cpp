@@ -84,6 +84,18 @@ void RegisterLevel4ScreenPresenter(engine::ModuleBuilder& module);
 void RegisterLevel4ScreenOption(engine::ModuleBuilder& module);
 // The pregnancy test.
 void RegisterPregnancyTest(engine::ModuleBuilder& module);
+// The drag, swipe and trigger tasks.
+void RegisterRoachVacuumCollider(engine::ModuleBuilder& module);
+void RegisterLevel14CleanFloorController(engine::ModuleBuilder& module);
+void RegisterPizzaIngredientDragView(engine::ModuleBuilder& module);
+void RegisterPizzaTray(engine::ModuleBuilder& module);
+void RegisterPizzaGameController(engine::ModuleBuilder& module);
+void RegisterBabyPowder(engine::ModuleBuilder& module);
+void RegisterLevel30TargetView(engine::ModuleBuilder& module);
+void RegisterLevel30CleanBabyController(engine::ModuleBuilder& module);
+void RegisterLightBulbController(engine::ModuleBuilder& module);
+void RegisterLevel13LightBulbController(engine::ModuleBuilder& module);
+void RegisterLevel21PaintFace(engine::ModuleBuilder& module);
 
 void RegisterTypes(engine::TypeRegistry& registry) {
     auto module = registry.Module("minigames");
@@ -169,6 +181,18 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterLevel4ScreenOption(module);
     // The pregnancy test.
     RegisterPregnancyTest(module);
+    // The drag, swipe and trigger tasks.
+    RegisterRoachVacuumCollider(module);
+    RegisterLevel14CleanFloorController(module);
+    RegisterPizzaIngredientDragView(module);
+    RegisterPizzaTray(module);
+    RegisterPizzaGameController(module);
+    RegisterBabyPowder(module);
+    RegisterLevel30TargetView(module);
+    RegisterLevel30CleanBabyController(module);
+    RegisterLightBulbController(module);
+    RegisterLevel13LightBulbController(module);
+    RegisterLevel21PaintFace(module);
 }
 
 } // namespace minigames

@@ -139,5 +139,12 @@ def main():
     write("SFX_Happy_Female", jingle(["G5", "B5", "D6"], 0.09, 0.3))
     write("SFX_Angry_Female", jingle(["D4", "C#4"], 0.16, 0.3, level=0.4))
 
+    # The drag, swipe and trigger tasks.
+    write("SFX_Sucker", hammer(1, 0.1) + click(180.0, 0.4))
+    write("SFX_PickUpFood", click(640.0, 0.08))
+    write("SFX_DropFood", click(420.0, 0.12))
+    write("SFX_Clean", jingle(["G5", "C6"], 0.06, 0.18, level=0.3))
+    write("SFX_TwistBulb", click(1500.0, 0.07))
+
 if __name__ == "__main__":
     main()

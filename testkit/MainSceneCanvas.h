@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/scene/Camera.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "screens/manager/SceneDirector.h"
@@ -18,6 +20,18 @@ inline screens::RootUICanvas* MakeMainSceneCanvas() {
     canvasObject->AddComponent<engine::RectTransform>();
     canvasObject->AddComponent<engine::ui::Canvas>();
     return canvasObject->AddComponent<screens::RootUICanvas>();
+}
+
+// The main scene's camera as its document places it, at (0, 0, -10) seeing 5 units up and down,
+// which touch releases and drops are read through.
+inline engine::Camera* MakeMainSceneCamera() {
+    engine::SceneObject* eye = engine::SceneObject::Create("Main Camera");
+    eye->SetTag("MainCamera");
+    eye->GetTransform()->SetPosition({0, 0, -10});
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(5);
+    return camera;
 }
 
 } // namespace testkit

@@ -7,6 +7,7 @@
 #include "app/scripts/PickScripts.h"
 #include "app/scripts/SortAppsScripts.h"
 #include "app/scripts/TimelineChoiceScripts.h"
+#include "app/scripts/TaskScripts.h"
 
 namespace app {
 
@@ -18,6 +19,7 @@ std::vector<std::unique_ptr<LevelScript>> MakeLevelScripts() {
     scripts.push_back(std::make_unique<DeleteMessageScripts>());
     scripts.push_back(std::make_unique<SortAppsScripts>());
     scripts.push_back(std::make_unique<TimelineChoiceScripts>());
+    scripts.push_back(std::make_unique<TaskScripts>());
     return scripts;
 }
 

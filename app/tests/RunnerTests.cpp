@@ -372,9 +372,11 @@ TEST(RunnerTests, AFreshProfilesThirtyThreeLevelsPlayEachAuthoredTemplateToItsRe
     // won; the others are won, on a losing turn too.
     const std::set<std::string> losable = {"Level2Outfit",      "Level5DeleteMessages", "Level6DiceDuel",
                                            "Level8GuessFood",   "Level12Recording",     "Level15TapPercent",
-                                           "Level16SecretTexting", "Level24LuckyTap",   "PlaceholderLevel"};
+                                           "Level16SecretTexting", "Level19Pizza",      "Level21PaintFace",
+                                           "Level24LuckyTap"};
     std::vector<std::pair<int, std::string>> authored;
     for (const auto& [level, name] : LevelTemplates()) {
+        EXPECT_NE(name, "PlaceholderLevel") << "row " << level << " has no template of its own";
         const bool lost = name == "Level10TicTacToe" || (level % 3 == 0 && losable.count(name) > 0);
         authored.emplace_back(level, (lost ? "lost (" : "won (") + name + ")");
     }
@@ -407,8 +409,8 @@ TEST(RunnerTests, EachLosableTemplatesScriptPlaysItToItsWinAndToItsLoss) {
         int level;
         bool winnable;
     };
-    const std::vector<Case> cases = {{2, true},  {5, true},  {6, true},  {8, true},
-                                     {10, false}, {12, true}, {15, true}, {16, true}, {24, true}};
+    const std::vector<Case> cases = {{2, true},  {5, true},  {6, true},  {8, true},  {10, false}, {12, true},
+                                     {15, true}, {16, true}, {19, true}, {21, true}, {24, true}};
     const std::map<int, std::string> templates = LevelTemplates();
     const int rows = static_cast<int>(templates.size());
     struct Play {

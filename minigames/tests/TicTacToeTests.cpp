@@ -84,12 +84,7 @@ class TicTacToeTests : public fixtures::MiniGameFixture {
 protected:
     TicTacToeTests() : MiniGameFixture(10, "Levels/Level10TicTacToe") {
         engine::Screen::SetResolution(1080, 1920);
-        engine::SceneObject* eye = engine::SceneObject::Create("Main Camera");
-        eye->SetTag("MainCamera");
-        eye->GetTransform()->SetPosition({0, 0, -10});
-        auto* camera = eye->AddComponent<engine::Camera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(5);
+        testkit::MakeMainSceneCamera();
         level = PlayLevel<Level10Controller>();
     }
     TicTacToeCell& Cell(int row, int column) { return *level->cells[row][column]; }
