@@ -9,6 +9,11 @@
 
 namespace engine {
 
+// What a camera does to the picture before it draws: the first two wipe what cameras of lower
+// depth drew, the others draw over it.
+enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
+BOOST_DESCRIBE_ENUM(CameraClearFlags, Skybox, SolidColor, Depth, Nothing)
+
 // Looks along its object's forward axis and maps the world onto the whole screen (engine::Screen),
 // orthographically (orthographicSize is half the visible height) or in perspective (fieldOfView is
 // the vertical angle in degrees). Screen points are pixels from the lower-left corner with z the
@@ -28,6 +33,10 @@ public:
     // Cameras draw in increasing depth: a higher one draws over a lower one.
     float Depth() const { return depth; }
     void SetDepth(float value) { depth = value; }
+    CameraClearFlags ClearFlags() const { return clearFlags; }
+    void SetClearFlags(CameraClearFlags value) { clearFlags = value; }
+    // Whether this camera's picture hides what lower cameras drew.
+    bool Clears() const { return clearFlags == CameraClearFlags::Skybox || clearFlags == CameraClearFlags::SolidColor; }
 
     // Screen width over height.
     float Aspect() const;
@@ -57,9 +66,10 @@ private:
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     float depth = 0.0f;
+    CameraClearFlags clearFlags = CameraClearFlags::Skybox;
 
     BOOST_DESCRIBE_CLASS(Camera, (Component), (), (),
-                         (orthographic, orthographicSize, fieldOfView, nearClipPlane, farClipPlane, depth))
+                         (orthographic, orthographicSize, fieldOfView, nearClipPlane, farClipPlane, depth, clearFlags))
 };
 
 } // namespace engine

@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <cmath>
 #include <vector>
 
 namespace engine {
@@ -189,12 +190,14 @@ TEST_F(WorldDrawListTests, CamerasByDepthThenSortingLayerThenSortingOrderThenSce
     MakeSprite("Unloadable", {0, 0, 5})->SetSpriteKey("Sprites/Nowhere");
     text->SetSortingLayerName("Default");
 
-    // A camera one unit to the right draws first: its items sit 200 pixels further left.
+    // A camera one unit to the right draws first: its items sit 200 pixels further left. The
+    // depth 0 camera clears only the depth, so both pictures stay.
     auto* first = SceneObject::Create("First")->AddComponent<Camera>();
     first->SetOrthographic(true);
     first->SetOrthographicSize(5.0f);
     first->SetDepth(-1.0f);
     first->GetTransform()->SetPosition({1, 0, 0});
+    camera->SetClearFlags(CameraClearFlags::Depth);
 
     const auto items = ui::WorldDrawList::Build();
     const std::vector<std::string> once{"Low", "UnknownLayer", "Text", "UnderOnUi", "OnUi"};
@@ -205,6 +208,41 @@ TEST_F(WorldDrawListTests, CamerasByDepthThenSortingLayerThenSortingOrderThenSce
     EXPECT_NEAR(items[0].rect.x, 200.0f, 0.01f) << "the depth -1 camera's";
     EXPECT_NEAR(items[5].rect.x, 400.0f, 0.01f) << "the depth 0 camera's";
     for (int i = 0; i < 10; ++i) EXPECT_EQ(items[static_cast<std::size_t>(i)].depth, i);
+}
+
+// A level's own camera above the scene's: the one that clears last is the picture, what the
+// cameras under it drew is wiped; one that draws over keeps it.
+TEST_F(WorldDrawListTests, TheLastCameraThatClearsHidesTheCamerasBelowIt) {
+    MakeSprite("Thing", {0, 0, 5});
+    auto* level = SceneObject::Create("LevelCamera")->AddComponent<Camera>();
+    level->SetOrthographic(true);
+    level->SetOrthographicSize(5.0f);
+    level->GetTransform()->SetPosition({1, 0, 0});
+    auto* overlay = SceneObject::Create("Overlay")->AddComponent<Camera>();
+    overlay->SetOrthographic(true);
+    overlay->SetOrthographicSize(5.0f);
+    overlay->SetDepth(1.0f);
+    overlay->GetTransform()->SetPosition({-1, 0, 0});
+    struct Case {
+        CameraClearFlags level;
+        CameraClearFlags overlay;
+        std::vector<float> xs;
+    };
+    // The scene's camera at 0 draws the sprite at 400, the level's (same depth, later) at 200,
+    // the overlay's at 600.
+    const std::vector<Case> cases = {
+        {CameraClearFlags::Skybox, CameraClearFlags::Depth, {200.0f, 600.0f}},
+        {CameraClearFlags::SolidColor, CameraClearFlags::Nothing, {200.0f, 600.0f}},
+        {CameraClearFlags::Depth, CameraClearFlags::Depth, {400.0f, 200.0f, 600.0f}},
+        {CameraClearFlags::Depth, CameraClearFlags::SolidColor, {600.0f}},
+    };
+    for (const Case& c : cases) {
+        level->SetClearFlags(c.level);
+        overlay->SetClearFlags(c.overlay);
+        std::vector<float> xs;
+        for (const auto& item : ui::WorldDrawList::Build()) xs.push_back(std::round(item.rect.x));
+        EXPECT_EQ(xs, c.xs) << static_cast<int>(c.level) << " " << static_cast<int>(c.overlay);
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string_view>
 
 namespace engine::ui {
@@ -127,7 +128,11 @@ std::vector<DrawItem> WorldDrawList::Build() {
     std::stable_sort(renderers.begin(), renderers.end(), [](const WorldRenderer& a, const WorldRenderer& b) {
         return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
     });
-    for (const Camera* camera : Camera::AllCameras()) {
+    // A camera that clears hides what the cameras below it drew: drawing starts at the last one.
+    std::vector<Camera*> cameras = Camera::AllCameras();
+    const auto clearing = std::find_if(cameras.rbegin(), cameras.rend(), [](const Camera* camera) { return camera->Clears(); });
+    if (clearing != cameras.rend()) cameras.erase(cameras.begin(), std::prev(clearing.base()));
+    for (const Camera* camera : cameras) {
         for (const WorldRenderer& renderer : renderers) {
             DrawItem item;
             const bool seen = renderer.mesh != nullptr ? AddText(*camera, *renderer.mesh, item)

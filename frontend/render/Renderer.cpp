@@ -240,11 +240,24 @@ int Renderer::Vertex(const Frame& frame, float s, float t, float u, float v, SDL
 
 void Renderer::Quad(const Frame& frame, float s0, float t0, float s1, float t1, float u0, float v0, float u1, float v1,
                     SDL_Color color) {
-    const int a = Vertex(frame, s0, t0, u0, v0, color);
-    const int b = Vertex(frame, s0, t1, u0, v1, color);
-    const int c = Vertex(frame, s1, t1, u1, v1, color);
-    const int d = Vertex(frame, s1, t0, u1, v0, color);
-    indices_.insert(indices_.end(), {a, b, c, a, c, d});
+    // Large triangles are drawn as tiles: the software rasteriser reads outside a texture when
+    // one triangle maps a large part of it.
+    const int columns = std::max(1, static_cast<int>(std::ceil(frame.width * std::abs(s1 - s0) / kMaxTileSide)));
+    const int rows = std::max(1, static_cast<int>(std::ceil(frame.height * std::abs(t1 - t0) / kMaxTileSide)));
+    const auto at = [](float from, float to, int i, int n) { return from + (to - from) * static_cast<float>(i) / static_cast<float>(n); };
+    for (int row = 0; row < rows; ++row) {
+        const float ta = at(t0, t1, row, rows), tb = at(t0, t1, row + 1, rows);
+        const float va = at(v0, v1, row, rows), vb = at(v0, v1, row + 1, rows);
+        for (int column = 0; column < columns; ++column) {
+            const float sa = at(s0, s1, column, columns), sb = at(s0, s1, column + 1, columns);
+            const float ua = at(u0, u1, column, columns), ub = at(u0, u1, column + 1, columns);
+            const int a = Vertex(frame, sa, ta, ua, va, color);
+            const int b = Vertex(frame, sa, tb, ua, vb, color);
+            const int c = Vertex(frame, sb, tb, ub, vb, color);
+            const int d = Vertex(frame, sb, ta, ub, va, color);
+            indices_.insert(indices_.end(), {a, b, c, a, c, d});
+        }
+    }
 }
 
 void Renderer::Flush() {

@@ -37,6 +37,8 @@ public:
     // The panel's corner radius in the rectangle's units.
     static constexpr float kPanelRadius = 16.0f;
     static constexpr SDL_Color kBackground{24, 26, 34, 255};
+    // The longest side, in pixels, of one drawn tile of a quad.
+    static constexpr float kMaxTileSide = 512.0f;
 
 private:
     // The item's rectangle in screen pixels: origin and the two edge vectors.

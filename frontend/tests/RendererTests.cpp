@@ -179,6 +179,24 @@ TEST_F(RendererTests, ATextIsRasterisedOncePerStringTextsBatchAndOverlayLabelsDr
     EXPECT_EQ(target_->GetRenderer().Texts().Rasterised(), 3);
 }
 
+// A text of a phone screen's size: one triangle mapping most of a large texture made the
+// software rasteriser read outside it, so large quads are drawn in tiles.
+TEST_F(RendererTests, ATextAsLargeAsThePhonesScreenIsDrawn) {
+    engine::Screen::SetResolution(1080, 1920);
+    OffscreenTarget phone(1080, 1920, content_.Path());
+    auto* text = Make("Huge", {0, 600}, {1080, 800})->AddComponent<engine::ui::Text>();
+    text->SetText("girl");
+    text->SetFontSize(600);
+    fixture_.rt.Step();
+    phone.Render();
+    EXPECT_EQ(phone.GetRenderer().LastFrame().drawCalls, 1);
+    int light = 0;
+    for (int y = 700; y < 1300; y += 4) {
+        for (int x = 100; x < 980; x += 4) light += test::PixelAt(phone.Surface(), x, 1919 - y).r > 200 ? 1 : 0;
+    }
+    EXPECT_GT(light, 2000) << "the glyphs fill much of the middle";
+}
+
 TEST_F(RendererTests, ATextHiddenForLongIsRasterisedAgainAndOneHiddenBrieflyIsNot) {
     engine::SceneObject* label = Make("Label", {0, 0}, {200, 60});
     auto* text = label->AddComponent<engine::ui::Text>();
