@@ -23,6 +23,7 @@
 #include "datatables/flow/LoadBlueprintDataSucceedSignal.h"
 #include "foundation/FoundationTypes.h"
 #include "foundation/config/VuskConfig.h"
+#include "foundation/di/SceneScope.h"
 #include "foundation/di/UserDataLoadedSignal.h"
 #include "foundation/log/ILogService.h"
 #include "foundation/signals/SignalBus.h"
@@ -170,11 +171,20 @@ int Run(frontend::Runner& front) {
     // Quitting saves the player's data before anything is torn down.
     engine::ApplicationEvents::RaiseQuit();
     reads.EndAll();
-    // The scenes' objects go first, while the services their teardown reports to still stand;
-    // the project scope's object goes last.
+    // The scenes' objects go first, while the services their teardown reports to still stand:
+    // within a scene its scope's object goes last (a level made at run time comes after it in the
+    // scene, and its popups report to the scene's scope); the project scope's object goes last.
     autoplay.reset();
     for (int i = 0; i < scenes.SceneCount(); ++i) {
-        for (engine::SceneObject* root : scenes.GetSceneAt(i).GetRootGameObjects()) engine::Object::DestroyImmediate(root);
+        std::vector<engine::SceneObject*> scopes;
+        for (engine::SceneObject* root : scenes.GetSceneAt(i).GetRootGameObjects()) {
+            if (root->GetComponent<foundation::SceneScope>() != nullptr) {
+                scopes.push_back(root);
+            } else {
+                engine::Object::DestroyImmediate(root);
+            }
+        }
+        for (engine::SceneObject* scope : scopes) engine::Object::DestroyImmediate(scope);
     }
     for (engine::SceneObject* root : scenes.DontDestroyOnLoadScene().GetRootGameObjects()) {
         if (root != projectObject) engine::Object::DestroyImmediate(root);

@@ -440,6 +440,25 @@ TEST(RunnerTests, EachLosableTemplatesScriptPlaysItToItsWinAndToItsLoss) {
     }
 }
 
+// Quitting while a level plays tears each template down without a fault: a level made at run
+// time sits after its scene's scope object, and its popups report to that scope as they go.
+TEST(RunnerTests, QuittingInTheMiddleOfAnyLevelTearsItDownCleanly) {
+    std::vector<std::pair<int, std::unique_ptr<testkit::TempDirectory>>> runs;
+    std::vector<pid_t> games;
+    for (const auto& [level, name] : LevelTemplates()) {
+        runs.emplace_back(level, std::make_unique<testkit::TempDirectory>());
+        MoveProfileTo(*runs.back().second, level);
+        games.push_back(StartGame(*runs.back().second, {"--headless", "--frames", "600"}, false));
+    }
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const GameRun run = WaitForGame(*runs[i].second, games[i]);
+        EXPECT_EQ(run.exitCode, 0) << runs[i].first << run.errors;
+        EXPECT_NE(run.output.find("game: play level " + std::to_string(runs[i].first) + ","), std::string::npos)
+            << runs[i].first << run.output;
+        EXPECT_EQ((run.output + run.errors).find("[Exception]"), std::string::npos) << runs[i].first << run.output << run.errors;
+    }
+}
+
 TEST(RunnerTests, AutoplayWantsACountOfLevels) {
     testkit::TempDirectory folder;
     for (const char* count : {"0", "-1", "x", "1001"}) {
