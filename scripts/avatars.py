@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Draws the contact avatars of the delete-messages game: a round face of the project's own on a
-coloured disc, short hair for the men and long hair for the women, written as SVG and rasterised
-by rsvg-convert (librsvg2-bin, installed by scripts/setup.sh) to content/Phone/Avatars/<Name>.png.
-Run it again after changing a contact."""
+"""Draws the contact avatars of the delete-messages game and the chat levels: a round face of the
+project's own on a coloured disc, short hair for the men and long hair for the women, written as
+SVG and rasterised by rsvg-convert (librsvg2-bin, installed by scripts/setup.sh) to
+content/Phone/Avatars/<Name>.png, and the chats' to content/<Name>.png (their asset keys are the
+names). Run it again after changing a contact."""
 import os
 import shutil
 import subprocess
@@ -10,7 +11,8 @@ import sys
 import tempfile
 
 SIZE = 128
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Phone", "Avatars")
+CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+OUT = os.path.join(CONTENT, "Phone", "Avatars")
 
 # name, long hair, background, hair, skin
 CONTACTS = [
@@ -20,6 +22,11 @@ CONTACTS = [
     ("Emma", True, "#e0607e", "#6b3e26", "#ffdbac"),
     ("Lily", True, "#f0a030", "#e8c170", "#f1c27d"),
     ("Zoe", True, "#36a3b5", "#2b1b12", "#8d5524"),
+]
+# The chat levels' partners: the partner of level 1 and "Mom" of level 3.
+CHATS = [
+    ("Mira", True, "#d05a8c", "#4a2c1a", "#f1c27d"),
+    ("Rosa", True, "#7a8cc9", "#b8b8b8", "#e0ac69"),
 ]
 
 
@@ -45,11 +52,12 @@ def main():
         sys.exit("rsvg-convert is missing: run scripts/setup.sh")
     os.makedirs(OUT, exist_ok=True)
     with tempfile.TemporaryDirectory() as work:
-        for name, long_hair, background, hair, skin in CONTACTS:
-            source = os.path.join(work, name + ".svg")
-            with open(source, "w") as f:
-                f.write(svg(long_hair, background, hair, skin))
-            subprocess.run(["rsvg-convert", "-o", os.path.join(OUT, name + ".png"), source], check=True)
+        for folder, people in ((OUT, CONTACTS), (CONTENT, CHATS)):
+            for name, long_hair, background, hair, skin in people:
+                source = os.path.join(work, name + ".svg")
+                with open(source, "w") as f:
+                    f.write(svg(long_hair, background, hair, skin))
+                subprocess.run(["rsvg-convert", "-o", os.path.join(folder, name + ".png"), source], check=True)
 
 
 if __name__ == "__main__":
