@@ -1,6 +1,5 @@
 #include "app/scripts/DiceAndBoardScripts.h"
 
-#include "engine/scene/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -44,12 +43,9 @@ std::optional<ScriptedTap> DiceAndBoardScripts::NextBoardTap() {
         panelUp = false;
         boardReplayed = true;
     }
-    engine::Camera* camera = engine::Camera::Main();
-    if (!level->isPlaying || !level->allowToPlay || camera == nullptr) return std::nullopt;
+    if (!level->isPlaying || !level->allowToPlay) return std::nullopt;
     for (const auto& cell : level->cellsArray) {
-        if (!cell || !cell->IsEmpty()) continue;
-        const engine::Vector3 at = camera->WorldToScreenPoint(cell->GetTransform()->Position());
-        return ScriptedTap{cell.Get(), cell->GetSceneObject()->Name(), at.x, at.y};
+        if (cell && cell->IsEmpty()) return TapOnWorld(*cell->GetSceneObject(), cell->GetSceneObject()->Name());
     }
     return std::nullopt;
 }

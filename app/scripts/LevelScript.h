@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
 
@@ -31,6 +33,13 @@ bool Pressable(const engine::ui::Button* button);
 ScriptedTap TapOn(const engine::ui::Button* button);
 // A tap at the button's centre if a finger can press it.
 std::optional<ScriptedTap> TapIfPressable(const engine::ui::Button* button);
+
+// Where the main camera shows a world point, in screen pixels; none without a main camera.
+std::optional<engine::Vector2> ScreenPointOf(const engine::Vector3& world);
+// A finger on a world object, where the main camera shows it; none without a main camera.
+std::optional<ScriptedTap> TapOnWorld(const engine::SceneObject& target, std::string name);
+// Whether the live level takes touches: its touch input is on.
+bool LevelInputOn();
 
 // The first object of type T active in the scenes, or null.
 template <class T>

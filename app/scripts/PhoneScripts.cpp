@@ -10,7 +10,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/controllers/BaseGameplayController.h"
-#include "game/input/PlayerInputController.h"
 #include "game/input/PointerHander.h"
 #include "game/screens/SelectOptionItemView.h"
 #include "minigames/chat/Level3RemakeController.h"
@@ -137,8 +136,6 @@ bool Shown(const engine::Component* view) {
            engine::ui::CanvasGroup::BlocksRaycasts(*view->GetSceneObject());
 }
 
-bool InputOn() { return engine::Object::FindObjectOfType<game::PlayerInputController>() != nullptr; }
-
 engine::Vector2 Centre(const engine::RectTransform& rect) {
     const auto corners = rect.GetWorldCorners();
     return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
@@ -168,7 +165,7 @@ bool PhoneScripts::Drive(engine::InputSystem& input, bool losing) {
 // Level 8: the next food not yet judged, touched while the input is on and no guess is open.
 bool PhoneScripts::TouchFood(engine::InputSystem& input) {
     auto* level = engine::Object::FindObjectOfType<minigames::Level8Controller>();
-    if (level == nullptr || !level->LevelCamera || !InputOn()) return false;
+    if (level == nullptr || !level->LevelCamera || !LevelInputOn()) return false;
     for (auto* popup : engine::Object::FindObjectsOfType<minigames::PopupLevel8View>()) {
         if (Shown(popup)) return false;
     }
@@ -216,7 +213,7 @@ bool PhoneScripts::Hold(engine::InputSystem& input, bool losing) {
     auto* level = engine::Object::FindObjectOfType<minigames::Level16SecretTextingController>();
     auto* phone = engine::Object::FindObjectOfType<game::PointerHander>();
     const bool playing = level != nullptr && phone != nullptr && level->LevelCamera &&
-                         engine::Object::FindObjectOfType<game::PlayerInputController>() != nullptr;
+                         LevelInputOn();
     if (!playing) {
         if (!holdingAt) return false;
         input.QueueTouchUp(0, *holdingAt);

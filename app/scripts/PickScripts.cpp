@@ -1,7 +1,6 @@
 #include "app/scripts/PickScripts.h"
 
 #include "engine/physics/Collider.h"
-#include "engine/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "minigames/pick/ChooseBoxGiftGameController.h"
@@ -10,21 +9,7 @@
 #include "minigames/pick/GiftGameplayController.h"
 #include "minigames/pick/GiftLevelScreenView.h"
 
-#include <string>
-
 namespace app {
-
-namespace {
-
-// A finger on a world object, where the main camera shows it.
-std::optional<ScriptedTap> TapOnWorld(const engine::SceneObject& target, std::string name) {
-    engine::Camera* camera = engine::Camera::Main();
-    if (camera == nullptr) return std::nullopt;
-    const engine::Vector3 at = camera->WorldToScreenPoint(target.GetTransform()->Position());
-    return ScriptedTap{&target, std::move(name), at.x, at.y};
-}
-
-} // namespace
 
 std::optional<ScriptedTap> PickScripts::NextTap(bool /*losing*/) {
     if (auto tap = NextDressTap()) return tap;

@@ -5,7 +5,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "game/input/EngineActionDropTargetView.h"
-#include "game/input/PlayerInputController.h"
 #include "minigames/tasks/BabyPowder.h"
 #include "minigames/tasks/Level13LightBulbController.h"
 #include "minigames/tasks/Level14CleanFloorController.h"
@@ -38,7 +37,7 @@ bool TaskScripts::Drive(engine::InputSystem& input, bool losing) {
             return false;
         }
         // The level's touch input must be on to take a gesture.
-        if (Live<game::PlayerInputController>() == nullptr || !Plan(losing)) return false;
+        if (!LevelInputOn() || !Plan(losing)) return false;
     }
     const Step step = steps.front();
     steps.pop_front();

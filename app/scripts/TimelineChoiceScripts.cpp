@@ -2,9 +2,7 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/physics/MeshCollider.h"
-#include "engine/scene/Camera.h"
 #include "engine/scene/Transform.h"
-#include "game/input/PlayerInputController.h"
 #include "game/screens/SelectOptionItemView.h"
 #include "minigames/tasks/PregnancyTest.h"
 #include "minigames/timeline/Level12SelectOptionController.h"
@@ -17,15 +15,6 @@ namespace {
 
 // Frames the stick rests before the finger takes it: the intro's first marker lets it follow.
 constexpr int kBeforeDragFrames = 30;
-
-bool InputOn() { return Live<game::PlayerInputController>() != nullptr; }
-
-std::optional<engine::Vector2> ScreenOf(const engine::Transform& at) {
-    const engine::Camera* camera = engine::Camera::Main();
-    if (camera == nullptr) return std::nullopt;
-    const engine::Vector3 point = camera->WorldToScreenPoint(at.Position());
-    return engine::Vector2{point.x, point.y};
-}
 
 } // namespace
 
@@ -46,10 +35,10 @@ std::optional<ScriptedTap> TimelineChoiceScripts::NextOption(bool losing) {
 
 std::optional<ScriptedTap> TimelineChoiceScripts::NextSeed() {
     auto* level = Live<minigames::Level4Controller>();
-    if (level == nullptr || !InputOn()) return std::nullopt;
+    if (level == nullptr || !LevelInputOn()) return std::nullopt;
     for (const auto& target : level->listGameTarget) {
         if (!target || target->IsCompleted()) continue;
-        const auto at = ScreenOf(*target->GetTransform());
+        const auto at = ScreenPointOf(target->GetTransform()->Position());
         if (!at) return std::nullopt;
         return ScriptedTap{target.Get(), target->GetSceneObject()->Name(), at->x, at->y};
     }
@@ -61,7 +50,7 @@ std::optional<ScriptedTap> TimelineChoiceScripts::NextSeed() {
 bool TimelineChoiceScripts::Drive(engine::InputSystem& input, bool /*losing*/) {
     auto* live = Live<minigames::PregnancyTest>();
     const auto* mesh = live != nullptr ? live->GetComponent<engine::MeshCollider>() : nullptr;
-    const bool playing = live != nullptr && InputOn() && (mesh == nullptr || mesh->Enabled());
+    const bool playing = live != nullptr && LevelInputOn() && (mesh == nullptr || mesh->Enabled());
     if (!playing) {
         if (!holdingAt) return false;
         input.QueueTouchUp(0, *holdingAt);
@@ -77,7 +66,7 @@ bool TimelineChoiceScripts::Drive(engine::InputSystem& input, bool /*losing*/) {
         return true;
     }
     if (!holdingAt) {
-        holdingAt = ScreenOf(*live->GetTransform());
+        holdingAt = ScreenPointOf(live->GetTransform()->Position());
         if (!holdingAt) return false;
         input.QueueTouchDown(0, *holdingAt);
         moved = false;
@@ -85,7 +74,7 @@ bool TimelineChoiceScripts::Drive(engine::InputSystem& input, bool /*losing*/) {
     }
     if (!moved) {
         const engine::Transform* cup = live->GetTransform()->Parent()->Find("Cup");
-        if (const auto at = cup != nullptr ? ScreenOf(*cup) : std::nullopt) {
+        if (const auto at = cup != nullptr ? ScreenPointOf(cup->Position()) : std::nullopt) {
             holdingAt = at;
             input.QueueTouchMove(0, *at);
         }
